@@ -1,0 +1,43 @@
+#pragma once
+// The game's window and its SDL renderer: a resizable portrait window that fits the screen, drawn at the
+// display's full pixel density. With SDL_VIDEODRIVER=offscreen it runs with no screen at all.
+#include "engine/core/math.hpp"
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Lumen::Engine {
+
+class Display {
+ public:
+  struct Config {
+    std::string title = "Lumen Salon";
+    int width = 0, height = 0;  // 0: the largest 9:16 window that fits the screen's usable area
+    bool hidden = false;
+  };
+  explicit Display(const Config& config);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The drawable size in pixels (larger than the window's size on a high-density screen).
+  Vec2 size() const;
+  // Window coordinates (SDL's mouse and touch events) to drawable pixels.
+  float pixelScale() const;
+  // The part of the drawable area not covered by notches or system bars; the whole area on the desktop.
+  Rect safeArea() const;
+  bool minimized() const;
+  void present();
+  // Writes what was drawn this frame (call before present) as a PNG; false with a log line on failure.
+  bool screenshot(const std::string& file) const;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace Lumen::Engine

@@ -1,0 +1,61 @@
+#pragma once
+// The frame's drawing: textured triangles in screen pixels, merged into as few SDL_RenderGeometry calls (batches) as
+// texture and clip changes allow. Everything visible goes through one of these.
+#include "engine/core/math.hpp"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace Lumen::Engine {
+
+class Texture;
+
+struct Vertex {
+  Vec2 pos;   // screen pixels, y down
+  Color color;
+  Vec2 uv;    // 0..1 over the texture
+};
+
+class DrawList {
+ public:
+  void begin(SDL_Renderer* renderer);
+  // Ends the frame's drawing; returns the number of batches it took.
+  int end();
+
+  // `indices` may be empty for a plain triangle list. A null texture draws flat colour.
+  void triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices = {});
+  // Corners clockwise from the top-left on screen; `uv` in texture pixels.
+  void quad(const Texture* texture, const Vec2 corners[4], const Rect& uv, const Color& color);
+  void rect(const Rect& screen, const Color& color);
+  void image(const Texture* texture, const Rect& screen, const Rect& uv, const Color& color);
+
+  // Clipping nests: each push intersects with the one before. Rectangles in screen pixels.
+  void pushClip(const Rect& screen);
+  void popClip();
+  const Rect* clip() const { return clips_.empty() ? nullptr : &clips_.back(); }
+
+  int batches() const { return batches_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  void flush();
+  void setState(const Texture* texture);
+
+  SDL_Renderer* renderer_ = nullptr;
+  const Texture* texture_ = nullptr;
+  std::vector<Rect> clips_;
+  bool clipChanged_ = false;
+  std::vector<float> xy_;
+  struct Rgba8 {
+    uint8_t r, g, b, a;
+  };
+  std::vector<Rgba8> colors_;
+  std::vector<float> uv_;
+  std::vector<int> indices_;
+  int batches_ = 0;
+};
+
+}  // namespace Lumen::Engine
