@@ -1,0 +1,47 @@
+#pragma once
+// Sprites by name from the SVG drawings under the art folder ("ui/button" is art/ui/button.svg), rasterised when
+// first asked for at the screen's density and packed into atlas pages. One drawing serves many sprites: named
+// colour slots are filled from the request and groups appear from a given level.
+#include "engine/core/math.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/sprite.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Lumen::Engine {
+
+class Renderer;
+
+struct SpriteKey {
+  std::string name;
+  int level = -1;  // -1: every level group shows
+  std::vector<std::pair<std::string, Color>> colors;  // slot name -> colour
+  bool operator==(const SpriteKey&) const = default;
+};
+
+class SpriteLibrary : public System {
+ public:
+  SpriteLibrary(Renderer& renderer, std::filesystem::path artDir);
+  ~SpriteLibrary() override;
+
+  // Throws NotFoundError for a missing drawing, FileFormatError (file, line, cause) for one the rasteriser
+  // cannot draw faithfully. The reference stays valid for the library's life.
+  const Sprite& get(const std::string& name);
+  const Sprite& get(const SpriteKey& key);
+  bool exists(const std::string& name) const;
+  // Texture pixels per art pixel; a change re-rasterises what is used.
+  void setDensity(float density);
+  float density() const;
+  // Checks a drawing without keeping it (the asset check).
+  void validate(const std::string& name) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace Lumen::Engine
