@@ -7,7 +7,7 @@
 namespace Lumen {
 
 struct Options {
-  std::string saveDir;  // empty: $XDG_DATA_HOME/lumen-salon
+  std::string saveDir;        // empty: $XDG_DATA_HOME/lumen-salon
   int width = 0, height = 0;  // 0: fit the screen
   bool developer = false;
   bool help = false;

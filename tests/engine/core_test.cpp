@@ -1,11 +1,11 @@
 // The object model: hook order, activity, handles, routines, delayed calls, messages and layouts.
-#include "engine/core/layout.hpp"
-#include "engine/core/world.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/core/layout.hpp"
+#include "engine/core/world.hpp"
 
 using namespace Lumen::Engine;
 
@@ -233,8 +233,10 @@ TEST(Layouts, BuildsTreesAndNamesFileAndLineOfErrors) {
   };
   for (const Case& c : {
            Case{"<T>\n<Object name=\"A\">\n  <Nope/>\n</Object></T>", "t.xml:3: unknown component <Nope>"},
-           Case{"<T>\n<Object name=\"A\">\n  <Label txt=\"x\"/>\n</Object></T>", "t.xml:3: <Label> has no attribute \"txt\""},
-           Case{"<T>\n<Object name=\"A\">\n  <Label target=\"Gone\"/>\n</Object></T>", "t.xml:3: target=\"Gone\" names no object"},
+           Case{"<T>\n<Object name=\"A\">\n  <Label txt=\"x\"/>\n</Object></T>",
+                "t.xml:3: <Label> has no attribute \"txt\""},
+           Case{"<T>\n<Object name=\"A\">\n  <Label target=\"Gone\"/>\n</Object></T>",
+                "t.xml:3: target=\"Gone\" names no object"},
            Case{"<T>\n<Object name=\"A\" pos=\"x\"/></T>", "t.xml:2: pos=\"x\" is not a pair \"x,y\""},
            Case{"<T>\n<Object name=\"A\">\n</T>", "t.xml:3: Start-end tags mismatch"},
        }) {

@@ -1,7 +1,7 @@
 // The draw list merges runs into batches and the renderer runs its passes in order; pointer presses are captured.
-#include "screen_fixture.hpp"
-
 #include <gtest/gtest.h>
+
+#include "screen_fixture.hpp"
 
 using namespace Lumen::Engine;
 

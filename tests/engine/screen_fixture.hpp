@@ -1,14 +1,14 @@
 #pragma once
 // A world with an offscreen window of a phone's shape, for tests that draw and look at the result.
-#include "engine/core/world.hpp"
-#include "engine/input/input.hpp"
-#include "engine/render/display.hpp"
-#include "engine/render/renderer.hpp"
-
 #include <SDL.h>
 
 #include <memory>
 #include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace Lumen::Engine::Testing {
 

@@ -19,7 +19,9 @@ void Component::setEnabled(bool on) {
     world().disable(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy() && !destroyed_; }
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && object_ && object_->activeInHierarchy() && !destroyed_;
+}
 
 RoutineId Component::startRoutine(Routine routine) { return world().startRoutine(*this, std::move(routine)); }
 void Component::stopRoutine(RoutineId id) { world().stopRoutine(id); }
@@ -36,7 +38,9 @@ void Component::cancelInvoke(const std::string& name) { world().cancelTimers(*th
 void Component::cancelInvoke() { world().cancelTimers(*this, nullptr); }
 bool Component::isInvoking(const std::string& name) const { return world().hasTimer(*this, name); }
 
-void Component::onMessage(std::string name, std::function<void()> fn) { messages_.emplace_back(std::move(name), std::move(fn)); }
+void Component::onMessage(std::string name, std::function<void()> fn) {
+  messages_.emplace_back(std::move(name), std::move(fn));
+}
 
 bool Component::receive(const std::string& name) {
   bool any = false;

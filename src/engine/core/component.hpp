@@ -1,12 +1,12 @@
 #pragma once
 // The base of every behaviour on a scene object, with its hooks, routines, delayed calls and messages.
-#include "engine/core/handle.hpp"
-#include "engine/core/routine.hpp"
-
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/routine.hpp"
 
 namespace Lumen::Engine {
 

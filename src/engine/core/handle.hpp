@@ -1,9 +1,9 @@
 #pragma once
 // Checked weak references: a handle to an object or component reads as empty once its target is destroyed.
-#include "engine/core/errors.hpp"
-
 #include <cstdint>
 #include <string>
+
+#include "engine/core/errors.hpp"
 
 namespace Lumen::Engine {
 

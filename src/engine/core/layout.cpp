@@ -1,18 +1,17 @@
 #include "engine/core/layout.hpp"
 
 #include <fmt/format.h>
-#include <pugixml.hpp>
 
 #include <cstdlib>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 
 namespace Lumen::Engine {
 
 // ---- Properties.
 
-Properties::Properties(const pugi::xml_node& node, const std::string& file, int line, Object& object,
-                       Layouts& layouts)
+Properties::Properties(const pugi::xml_node& node, const std::string& file, int line, Object& object, Layouts& layouts)
     : node_(node), file_(file), line_(line), object_(object), layouts_(layouts) {}
 
 const char* Properties::raw(const char* name) const {

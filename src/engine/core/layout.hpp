@@ -10,15 +10,15 @@
 //   </Template>
 //
 // Every attribute a component does not read is an error naming file and line, so a typo never passes silently.
-#include "engine/core/math.hpp"
-#include "engine/core/world.hpp"
-
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+
+#include "engine/core/math.hpp"
+#include "engine/core/world.hpp"
 
 namespace pugi {
 class xml_node;

@@ -16,11 +16,17 @@ class Log {
 
   static void write(LogLevel level, const std::string& line);
   template <class... A>
-  static void info(fmt::format_string<A...> f, A&&... a) { write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...)); }
+  static void info(fmt::format_string<A...> f, A&&... a) {
+    write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+  }
   template <class... A>
-  static void warning(fmt::format_string<A...> f, A&&... a) { write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...)); }
+  static void warning(fmt::format_string<A...> f, A&&... a) {
+    write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+  }
   template <class... A>
-  static void error(fmt::format_string<A...> f, A&&... a) { write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...)); }
+  static void error(fmt::format_string<A...> f, A&&... a) {
+    write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+  }
 
   // Sinks are owned by whoever adds them; the returned id removes one again.
   static int addSink(Sink sink);

@@ -1,10 +1,9 @@
 #pragma once
 // Small value types shared by every part of the engine.
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
 #include <algorithm>
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace Lumen::Engine {
 

@@ -1,11 +1,10 @@
 #include "engine/core/object.hpp"
 
-#include "engine/core/world.hpp"
-
-#include <glm/trigonometric.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/world.hpp"
 
 namespace Lumen::Engine {
 
@@ -86,8 +85,7 @@ void Object::detach() {
 }
 
 Object& Object::child(int index) const {
-  if (index < 0 || index >= childCount())
-    throw NotFoundError(path() + " has no child " + std::to_string(index));
+  if (index < 0 || index >= childCount()) throw NotFoundError(path() + " has no child " + std::to_string(index));
   return *children_[static_cast<size_t>(index)];
 }
 

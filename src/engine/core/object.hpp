@@ -1,14 +1,14 @@
 #pragma once
 // A scene object: a named node with a transform, children in sibling order, an active flag and components.
-#include "engine/core/component.hpp"
-#include "engine/core/errors.hpp"
-#include "engine/core/handle.hpp"
-#include "engine/core/math.hpp"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/errors.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
 
 namespace Lumen::Engine {
 

@@ -2,12 +2,12 @@
 // Scenes by name: each is a layout file under scenes/; loading one destroys the objects of the last (except those
 // kept across scenes) and builds the new. A background load parses on a worker thread and activates only when
 // allowed, in the end-of-frame step of the main thread.
-#include "engine/core/layout.hpp"
-
 #include <future>
 #include <map>
 #include <memory>
 #include <string>
+
+#include "engine/core/layout.hpp"
 
 namespace Lumen::Engine {
 

@@ -328,8 +328,8 @@ bool World::isRunning(RoutineId id) const {
 
 void World::addTimer(Component& owner, std::string name, float delay, float period, std::function<void()> fn) {
   if (owner.destroyed_) return;
-  timers_.push_back(Timer{Handle<Component>(&owner), &owner, std::move(name), time_.time + std::max(0.f, delay),
-                          period, std::move(fn), timerSeq_++});
+  timers_.push_back(Timer{Handle<Component>(&owner), &owner, std::move(name), time_.time + std::max(0.f, delay), period,
+                          std::move(fn), timerSeq_++});
 }
 
 void World::cancelTimers(const Component& owner, const std::string* name) {

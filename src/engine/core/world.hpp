@@ -6,9 +6,6 @@
 //   posted tasks -> systems' beforeUpdate (input) -> start -> update -> delayed calls and routines
 //   -> systems' afterUpdate (tweens, animation, paths) -> lateUpdate -> systems' lateUpdate (camera)
 //   -> systems' draw -> end-of-frame routines -> destruction.
-#include "engine/core/object.hpp"
-#include "engine/core/routine.hpp"
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +13,9 @@
 #include <string>
 #include <typeindex>
 #include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/core/routine.hpp"
 
 namespace Lumen::Engine {
 

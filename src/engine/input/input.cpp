@@ -78,7 +78,7 @@ void Input::feed(const SDL_Event& ev) {
       Pending p;
       p.event.pointer = static_cast<int>(ev.tfinger.fingerId & 0x7fffffff);
       p.event.position = px(ev.tfinger.x * static_cast<float>(ww), ev.tfinger.y * static_cast<float>(wh));
-      p.event.phase = ev.type == SDL_FINGERDOWN   ? PointerPhase::Began
+      p.event.phase = ev.type == SDL_FINGERDOWN ? PointerPhase::Began
                       : ev.type == SDL_FINGERUP ? PointerPhase::Ended
                                                 : PointerPhase::Moved;
       if (!multiTouch && p.event.phase == PointerPhase::Began && !touchState_.empty()) break;
@@ -173,9 +173,11 @@ void Input::beforeUpdate() {
       continue;
     }
     if (p.event.pointer != kMousePointer) {
-      auto it = std::find_if(touchState_.begin(), touchState_.end(), [&](const Touch& t) { return t.id == p.event.pointer; });
+      auto it =
+          std::find_if(touchState_.begin(), touchState_.end(), [&](const Touch& t) { return t.id == p.event.pointer; });
       if (p.event.phase == PointerPhase::Began) {
-        if (it == touchState_.end()) touchState_.push_back({p.event.pointer, p.event.position, p.event.position, PointerPhase::Began});
+        if (it == touchState_.end())
+          touchState_.push_back({p.event.pointer, p.event.position, p.event.position, PointerPhase::Began});
       } else if (it != touchState_.end()) {
         it->position = p.event.position;
         if (it->phase != PointerPhase::Began) it->phase = p.event.phase;

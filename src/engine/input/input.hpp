@@ -4,11 +4,11 @@
 //
 // Events arrive from the app loop (or from salon-drive, which makes the same SDL events) through `feed`, and are
 // handed out in the world's beforeUpdate step. Positions are drawable pixels, y down.
-#include "engine/core/math.hpp"
-#include "engine/core/world.hpp"
-
 #include <string>
 #include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/world.hpp"
 
 union SDL_Event;
 

@@ -1,12 +1,12 @@
 #include "engine/render/display.hpp"
 
-#include "engine/core/log.hpp"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <stdexcept>
 #include <vector>
+
+#include "engine/core/log.hpp"
 
 namespace Lumen::Engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The game's window and its SDL renderer: a resizable portrait window that fits the screen, drawn at the
 // display's full pixel density. With SDL_VIDEODRIVER=offscreen it runs with no screen at all.
-#include "engine/core/math.hpp"
-
 #include <string>
+
+#include "engine/core/math.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,11 +1,11 @@
 #include "engine/render/draw_list.hpp"
 
-#include "engine/render/texture.hpp"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/texture.hpp"
 
 namespace Lumen::Engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The frame's drawing: textured triangles in screen pixels, merged into as few SDL_RenderGeometry calls (batches) as
 // texture and clip changes allow. Everything visible goes through one of these.
-#include "engine/core/math.hpp"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "engine/core/math.hpp"
 
 struct SDL_Renderer;
 
@@ -14,9 +14,9 @@ namespace Lumen::Engine {
 class Texture;
 
 struct Vertex {
-  Vec2 pos;   // screen pixels, y down
+  Vec2 pos;  // screen pixels, y down
   Color color;
-  Vec2 uv;    // 0..1 over the texture
+  Vec2 uv;  // 0..1 over the texture
 };
 
 class DrawList {

@@ -1,10 +1,10 @@
 #include "engine/render/renderer.hpp"
 
-#include "engine/render/display.hpp"
-
 #include <SDL.h>
 
 #include <algorithm>
+
+#include "engine/render/display.hpp"
 
 namespace Lumen::Engine {
 

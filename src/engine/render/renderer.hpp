@@ -1,12 +1,12 @@
 #pragma once
 // Draws the frame: clears, then runs the registered passes in order (the world's sprites under the camera,
 // then each UI canvas) into one draw list. Without a display it draws nothing and costs nothing.
-#include "engine/core/world.hpp"
-#include "engine/render/draw_list.hpp"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/render/draw_list.hpp"
 
 namespace Lumen::Engine {
 

@@ -2,15 +2,15 @@
 // Sprites by name from the SVG drawings under the art folder ("ui/button" is art/ui/button.svg), rasterised when
 // first asked for at the screen's density and packed into atlas pages. One drawing serves many sprites: named
 // colour slots are filled from the request and groups appear from a given level.
-#include "engine/core/math.hpp"
-#include "engine/core/world.hpp"
-#include "engine/render/sprite.hpp"
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace Lumen::Engine {
 
@@ -18,7 +18,7 @@ class Renderer;
 
 struct SpriteKey {
   std::string name;
-  int level = -1;  // -1: every level group shows
+  int level = -1;                                     // -1: every level group shows
   std::vector<std::pair<std::string, Color>> colors;  // slot name -> colour
   bool operator==(const SpriteKey&) const = default;
 };

@@ -10,14 +10,16 @@ class DrawList;
 
 // How the camera maps the world (units, y up) to the screen (pixels, y down) this frame.
 struct View {
-  Vec2 center;               // world point at the middle of the screen
+  Vec2 center;                // world point at the middle of the screen
   float pixelsPerUnit = 100;  // screen pixels per world unit
   Vec2 screenSize{1080, 1920};
   Vec2 toScreen(Vec2 w) const {
-    return {(w.x - center.x) * pixelsPerUnit + screenSize.x * 0.5f, (center.y - w.y) * pixelsPerUnit + screenSize.y * 0.5f};
+    return {(w.x - center.x) * pixelsPerUnit + screenSize.x * 0.5f,
+            (center.y - w.y) * pixelsPerUnit + screenSize.y * 0.5f};
   }
   Vec2 toWorld(Vec2 s) const {
-    return {(s.x - screenSize.x * 0.5f) / pixelsPerUnit + center.x, center.y - (s.y - screenSize.y * 0.5f) / pixelsPerUnit};
+    return {(s.x - screenSize.x * 0.5f) / pixelsPerUnit + center.x,
+            center.y - (s.y - screenSize.y * 0.5f) / pixelsPerUnit};
   }
   // The world rectangle on screen (x, y is the bottom-left corner).
   Rect worldBounds() const {

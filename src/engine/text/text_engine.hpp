@@ -2,12 +2,12 @@
 // Lays out and draws text: shaping with HarfBuzz through SDL_ttf, font fallback by runs (Latin and Cyrillic in
 // Comfortaa, Thai in Noto Sans Thai, Chinese in Noto Sans CJK), line breaks by libunibreak and libthai, wrapping,
 // shrink-to-fit, outlines and the <color=#rrggbb>…</color> and <b>…</b> markup. Glyph runs are cached in atlases.
-#include "engine/core/math.hpp"
-#include "engine/core/world.hpp"
-
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/core/math.hpp"
+#include "engine/core/world.hpp"
 
 namespace Lumen::Engine {
 
@@ -35,8 +35,8 @@ struct TextStyle {
 
 // A laid-out block; drawing it again costs no shaping.
 struct TextLayout {
-  Vec2 size;             // of the laid-out lines, in screen pixels
-  float usedSize = 0;    // the font size after shrinking, in reference pixels
+  Vec2 size;           // of the laid-out lines, in screen pixels
+  float usedSize = 0;  // the font size after shrinking, in reference pixels
   int lines = 0;
   bool overflows = false;  // still larger than the box after wrapping and shrinking
   struct Impl;

@@ -1,0 +1,37 @@
+# Sourced by ./play and ./test: installs the Debian packages the game builds with, then configures and builds.
+# One list; sudo only when not root; on a machine without apt-get it prints the list and stops.
+
+LUMEN_PACKAGES=(
+  build-essential cmake ninja-build ccache mold pkg-config git
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libharfbuzz-dev
+  libsqlite3-dev nlohmann-json3-dev libpugixml-dev libfmt-dev libglm-dev libunibreak-dev libthai-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-comfortaa fonts-noto-cjk fonts-noto-core
+  libegl-mesa0 libgl1-mesa-dri
+)
+LUMEN_TEST_PACKAGES=(clang-format clang-tidy python3 xvfb xauth)
+
+lumen_install() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "Please install these packages, then run this again:" >&2
+    printf '  %s\n' "${missing[@]}" >&2
+    return 1
+  fi
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+lumen_build() {  # preset
+  local jobs
+  jobs=$(nproc 2>/dev/null || echo 4)
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+}
