@@ -1,7 +1,7 @@
 // Frame costs of the engine: many objects of which few are active, walking figures, tweens and drawing.
-#include "engine/core/world.hpp"
-
 #include <benchmark/benchmark.h>
+
+#include "engine/core/world.hpp"
 
 using namespace Lumen::Engine;
 

@@ -1,12 +1,12 @@
 #include "engine/loop/main_loop.hpp"
 
-#include "engine/core/world.hpp"
-#include "engine/input/input.hpp"
-#include "engine/render/display.hpp"
-
 #include <SDL.h>
 
 #include <algorithm>
+
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/display.hpp"
 
 namespace Lumen::Engine {
 
