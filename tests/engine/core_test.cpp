@@ -34,8 +34,8 @@ Recorder& record(Object& o, std::vector<std::string>& log, std::string tag) { re
 }  // namespace
 
 TEST(World, HooksRunInOrderAndOnlyWhileActive) {
+  std::vector<std::string> log;  // outlives the world, whose end still runs hooks
   World w;
-  std::vector<std::string> log;
   Object& o = w.create("A");
   record(o, log, "a");
   w.tick(0.016f);
@@ -49,8 +49,8 @@ TEST(World, HooksRunInOrderAndOnlyWhileActive) {
 }
 
 TEST(World, InactiveParentDefersAwakeAndComponentsWithoutUpdateAreNotListed) {
+  std::vector<std::string> log;  // outlives the world, whose end still runs hooks
   World w;
-  std::vector<std::string> log;
   Object& parent = w.create("P");
   parent.setActive(false);
   Object& child = w.create("C", &parent);
@@ -131,8 +131,8 @@ struct Walker : Component {
 }  // namespace
 
 TEST(World, RoutinesWaitFramesSecondsAndEndOfFrame) {
+  std::vector<std::string> log;  // outlives the world, whose end still runs hooks
   World w;
-  std::vector<std::string> log;
   auto& c = w.create("R").add<Walker>();
   c.log = &log;
   c.startRoutine(c.walk());
