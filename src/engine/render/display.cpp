@@ -65,6 +65,13 @@ Rect Display::safeArea() const {
 
 bool Display::minimized() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
+void Display::keepAwake(bool on) {
+  if (on)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
 void Display::present() { SDL_RenderPresent(renderer_); }
 
 bool Display::screenshot(const std::string& file) const {

@@ -31,6 +31,8 @@ class Display {
   // The part of the drawable area not covered by notches or system bars; the whole area on the desktop.
   Rect safeArea() const;
   bool minimized() const;
+  // Keeps the screen awake while the game runs (the screensaver stays off), or lets it sleep again.
+  void keepAwake(bool on);
   void present();
   // Writes what was drawn this frame (call before present) as a PNG; false with a log line on failure.
   bool screenshot(const std::string& file) const;
