@@ -176,7 +176,18 @@ TEST_F(PreferencesTest, FolderOrSaveOutOfReachFailsAndTouchesNothing) {
   auto underFile = Preferences::open(root_ / "plain" / "save", clock);
   EXPECT_EQ(underFile.report.status, PreferencesOpen::Failed);
   EXPECT_NE(underFile.report.message.find("cannot be made"), std::string::npos) << underFile.report.message;
-  EXPECT_EQ(Log::errorCount(), before + 2);
+
+  // An unreadable save whose copy is out of reach: no new game, which would replace the copy at its first start.
+  fs::remove_all(dir);
+  openStore(PreferencesOpen::Created)->setInt("gold", 1);
+  writeFile(file(), "junk");
+  fs::remove(lastGood());
+  fs::create_directories(lastGood() / "inside");
+  auto noCopy = open();
+  EXPECT_EQ(noCopy.report.status, PreferencesOpen::Failed) << noCopy.report.message;
+  EXPECT_TRUE(fs::exists(lastGood() / "inside"));
+  EXPECT_FALSE(fs::exists(file()));
+  EXPECT_EQ(Log::errorCount(), before + 3);
 }
 
 TEST_F(PreferencesTest, UnreadableSaveIsKeptAsideAndTheLastGoodCopyUsed) {

@@ -104,6 +104,11 @@ Preferences::Opening Preferences::open(const fs::path& folder, const Clock& cloc
     if (!missing) report.setAside = aside;
 
     auto good = SaveFile::inspect(lastGood);
+    // A copy out of reach for now is no reason for a new game, whose first start would replace the copy.
+    if (good.verdict == Verdict::Unusable)
+      return fail(PreferencesOpen::Failed,
+                  "Your save could not be read, and its last good copy cannot be opened now (" + good.cause +
+                      "). Nothing else was changed.");
     if (good.verdict == Verdict::Good) {
       good.db.reset();
       if (!SaveFile::copyInto(lastGood, file, cause))
