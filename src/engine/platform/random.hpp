@@ -13,6 +13,9 @@ namespace Lumen::Engine {
 class Random {
  public:
   explicit Random(std::uint64_t seed) : engine_(seed) {}
+  // A copy would repeat the draws of the original: hand the generator on by reference.
+  Random(const Random&) = delete;
+  Random& operator=(const Random&) = delete;
 
   // A seed from the system's cryptographic source, for a fresh game.
   static std::uint64_t freshSeed();
