@@ -1,0 +1,79 @@
+#pragma once
+// One running game: it owns the engine (world, systems, layouts, scenes) and the save, and is handed its clock,
+// random seed and display. Nothing about a game lives in a static, so a test or salon-drive can start, quit and
+// start again many times in one process.
+#include "engine/core/math.hpp"
+#include "engine/platform/random.hpp"
+#include "engine/prefs/preferences.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace Lumen {
+
+namespace Engine {
+class World;
+class Input;
+class Renderer;
+class Display;
+class Clock;
+class Layouts;
+class Scenes;
+}  // namespace Engine
+
+// Why a game could not start, in words for the player (a locked or unusable save folder, missing assets).
+class GameStartError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct GameSetup {
+  std::filesystem::path assets;
+  std::filesystem::path saveDir;
+  Engine::Display* display = nullptr;  // none: headless, nothing is drawn unless asked
+  Engine::Vec2 screen{540, 960};       // the drawable size when headless
+  const Engine::Clock* clock = nullptr;
+  uint64_t seed = 0;
+  bool developer = false;
+};
+
+class Game {
+ public:
+  explicit Game(const GameSetup& setup);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Engine::World& world() const { return *world_; }
+  Engine::Input& input() const { return *input_; }
+  Engine::Renderer& renderer() const { return *renderer_; }
+  Engine::Layouts& layouts() const { return *layouts_; }
+  Engine::Scenes& scenes() const { return *scenes_; }
+  Engine::Preferences& prefs() const { return *prefs_; }
+  Engine::Random& random() { return random_; }
+  const Engine::Clock& clock() const { return *setup_.clock; }
+  const GameSetup& setup() const { return setup_; }
+  // What opening the save found; its message is shown to the player when not empty.
+  const Engine::PreferencesReport& saveReport() const { return saveReport_; }
+
+  void start(const std::string& scene);
+  void frame(float delta, bool draw);
+  // The quit hook: components save, then the store flushes. Safe to call twice.
+  void quit();
+
+ private:
+  GameSetup setup_;
+  Engine::Random random_;
+  std::unique_ptr<Engine::Preferences> prefs_;
+  Engine::PreferencesReport saveReport_;
+  std::unique_ptr<Engine::World> world_;
+  Engine::Input* input_ = nullptr;
+  Engine::Renderer* renderer_ = nullptr;
+  Engine::Layouts* layouts_ = nullptr;
+  Engine::Scenes* scenes_ = nullptr;
+  bool quit_ = false;
+};
+
+}  // namespace Lumen
