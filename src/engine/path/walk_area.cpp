@@ -152,11 +152,19 @@ WalkGraph::WalkGraph(const WalkAreaData& area, WalkSettings settings) : settings
     for (size_t i = 0, n = poly.size(); i < n; ++i)
       addCorner(poly[i], poly[i] - poly[(i + n - 1) % n], poly[(i + 1) % n] - poly[i]);
 
-  std::erase_if(nodes_, [&](DVec2 p) { return !free(p); });
+  size_t kept = 0;
+  for (size_t i = 0; i < nodes_.size(); ++i)
+    if (free(nodes_[i])) {
+      nodes_[kept] = nodes_[i];
+      turns_[kept++] = turns_[i];
+    }
+  nodes_.resize(kept);
+  turns_.resize(kept);
   links_.assign(nodes_.size(), {});
   for (size_t i = 0; i < nodes_.size(); ++i)
     for (size_t j = i + 1; j < nodes_.size(); ++j)
-      if (visible(nodes_[i], nodes_[j])) {
+      if (tangent(int(i), nodes_[j] - nodes_[i]) && tangent(int(j), nodes_[j] - nodes_[i]) &&
+          visible(nodes_[i], nodes_[j])) {
         double d = glm::length(nodes_[i] - nodes_[j]);
         links_[i].push_back({int(j), d});
         links_[j].push_back({int(i), d});
@@ -221,10 +229,26 @@ void WalkGraph::addCorner(DVec2 at, DVec2 in, DVec2 out) {
   double reach = clearance_ + 2 * tolerance_;
   if (cosine >= 0) {
     nodes_.push_back(at + bisector * (reach / std::cos(angle / 2)));
+    turns_.push_back({d1, d2});
   } else {
     double radius = reach / std::cos(angle / 4);
-    for (DVec2 d : {n1, bisector, n2}) nodes_.push_back(at + d * radius);
+    for (DVec2 d : {n1, bisector, n2}) {
+      nodes_.push_back(at + d * radius);
+      turns_.push_back({});
+    }
   }
+}
+
+// A shortest route only bends at a corner along lines that touch the corner without entering it: lines whose
+// direction lies between the corner's two edges (or opposite). Other links can never be part of one.
+bool WalkGraph::tangent(int node, DVec2 direction) const {
+  auto [d1, d2] = turns_[size_t(node)];
+  if (d1 == DVec2{}) return true;
+  double len = glm::length(direction);
+  if (len <= 0) return true;
+  DVec2 u = direction / len;
+  auto within = [&](DVec2 x) { return cross(d1, x) <= 1e-9 && cross(x, d2) <= 1e-9; };
+  return within(u) || within(-u);
 }
 
 // ---- Queries.
@@ -299,7 +323,7 @@ std::vector<WalkGraph::DVec2> WalkGraph::search(DVec2 s, DVec2 e) const {
   std::vector<double> cost(n + 2, std::numeric_limits<double>::infinity());
   std::vector<int> from(n + 2, -1);
   std::vector<char> done(n + 2, 0), seesGoal(n, 0);
-  for (int i = 0; i < n; ++i) seesGoal[i] = visible(nodes_[i], e);
+  for (int i = 0; i < n; ++i) seesGoal[i] = tangent(i, e - nodes_[i]) && visible(nodes_[i], e);
   auto at = [&](int i) { return i == start ? s : i == goal ? e : nodes_[i]; };
   using Entry = std::pair<double, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
@@ -321,7 +345,7 @@ std::vector<WalkGraph::DVec2> WalkGraph::search(DVec2 s, DVec2 e) const {
     if (i == goal) break;
     if (i == start) {
       for (int j = 0; j < n; ++j)
-        if (visible(s, nodes_[j])) relax(i, j, glm::length(nodes_[j] - s));
+        if (tangent(j, nodes_[j] - s) && visible(s, nodes_[j])) relax(i, j, glm::length(nodes_[j] - s));
       continue;
     }
     for (auto [j, length] : links_[i]) relax(i, j, length);

@@ -71,6 +71,7 @@ class WalkGraph {
   void addCorner(DVec2 at, DVec2 in, DVec2 out);
   bool free(DVec2 p) const;
   bool visible(DVec2 p, DVec2 q) const;
+  bool tangent(int node, DVec2 direction) const;
   bool insideWalkable(DVec2 p, int except = -1) const;
   std::optional<DVec2> snap(DVec2 p, double maxDistance) const;
   std::vector<DVec2> search(DVec2 s, DVec2 e) const;
@@ -82,6 +83,7 @@ class WalkGraph {
   std::vector<std::vector<DVec2>> obstacles_;  // clockwise, so that the walkable side is always on the left
   std::vector<Edge> edges_;
   std::vector<DVec2> nodes_;
+  std::vector<std::pair<DVec2, DVec2>> turns_;  // the edge directions at each node's corner; zero: no pruning
   std::vector<std::vector<std::pair<int, double>>> links_;
 };
 
