@@ -1,1 +1,72 @@
-int main() { return 0; }
+// Lumen Salon on the desktop: parses the command line, opens the window and runs the game until it is closed.
+#include "app/assets.hpp"
+#include "app/game.hpp"
+#include "app/options.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/loop/main_loop.hpp"
+#include "engine/platform/clock.hpp"
+#include "engine/render/display.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+int fail(const std::string& why, bool window) {
+  std::fprintf(stderr, "lumen-salon: %s\n", why.c_str());
+  if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Lumen Salon", why.c_str(), nullptr);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace Lumen;
+  auto parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "lumen-salon: %s\n\n%s", parsed.error.c_str(), usage().c_str());
+    return 2;
+  }
+  const Options& opt = parsed.options;
+  if (opt.help) {
+    std::fputs(usage().c_str(), stdout);
+    return 0;
+  }
+  if (opt.version) {
+    std::printf("Lumen Salon %s\n", LUMEN_VERSION);
+    return 0;
+  }
+  try {
+    GameSetup setup;
+    setup.assets = findAssets();
+    setup.saveDir = opt.saveDir.empty() ? defaultSaveDir() : opt.saveDir;
+    setup.developer = opt.developer;
+    Engine::SystemClock clock;
+    setup.clock = &clock;
+    setup.seed = Engine::Random::freshSeed();
+
+    Engine::Display::Config config;
+    config.width = opt.width;
+    config.height = opt.height;
+    Engine::Display display(config);
+    display.keepAwake(true);
+    setup.display = &display;
+    try {
+      Game game(setup);
+      game.start("Playground");
+      Engine::MainLoop loop(game.world(), display, game.input());
+      int code = loop.run();
+      game.quit();
+      return code;
+    } catch (const GameStartError& e) {
+      return fail(e.what(), true);
+    }
+  } catch (const std::exception& e) {
+    return fail(e.what(), false);
+  }
+}
