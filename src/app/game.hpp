@@ -2,14 +2,14 @@
 // One running game: it owns the engine (world, systems, layouts, scenes) and the save, and is handed its clock,
 // random seed and display. Nothing about a game lives in a static, so a test or salon-drive can start, quit and
 // start again many times in one process.
-#include "engine/core/math.hpp"
-#include "engine/platform/random.hpp"
-#include "engine/prefs/preferences.hpp"
-
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "engine/core/math.hpp"
+#include "engine/platform/random.hpp"
+#include "engine/prefs/preferences.hpp"
 
 namespace Lumen {
 

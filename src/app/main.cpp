@@ -1,4 +1,10 @@
 // Lumen Salon on the desktop: parses the command line, opens the window and runs the game until it is closed.
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "app/assets.hpp"
 #include "app/game.hpp"
 #include "app/options.hpp"
@@ -8,12 +14,6 @@
 #include "engine/loop/main_loop.hpp"
 #include "engine/platform/clock.hpp"
 #include "engine/render/display.hpp"
-
-#include <SDL.h>
-
-#include <cstdio>
-#include <string>
-#include <vector>
 
 namespace {
 

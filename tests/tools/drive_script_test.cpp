@@ -1,7 +1,7 @@
 // Play scripts are checked whole before they run.
-#include "script.hpp"
-
 #include <gtest/gtest.h>
+
+#include "script.hpp"
 
 using namespace Lumen::Drive;
 

@@ -1,1 +1,87 @@
-int main() { return 0; }
+// salon-drive: plays the game by script without a screen. See `salon-drive --help`.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "drive.hpp"
+#include "script.hpp"
+
+namespace {
+
+const char* kUsage =
+    "Usage: salon-drive [--save-dir DIR] [--seed N] [--now \"2026-03-02 09:00:00\"] [--language CODE]\n"
+    "                   [--size 540x960] [--developer] SCRIPT\n"
+    "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
+    "Lines: wait SECONDS | until PATH [SECONDS] | tap PATH | tap-at X Y | drag X Y X Y | away SECONDS\n"
+    "       set KEY VALUE | get KEY | expect PATH TEXT | tree [PATH] | shot FILE.png\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace Lumen::Drive;
+  DriveOptions options;
+  std::string script;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
+      return argv[++i];
+    };
+    try {
+      if (a == "--help" || a == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+      } else if (a == "--save-dir") {
+        options.saveDir = value();
+      } else if (a == "--seed") {
+        options.seed = std::stoull(value());
+      } else if (a == "--now") {
+        options.now = value();
+      } else if (a == "--language") {
+        options.language = value();
+      } else if (a == "--size") {
+        std::string v = value();
+        if (std::sscanf(v.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 200 ||
+            options.height < 200)
+          throw std::invalid_argument("--size wants WIDTHxHEIGHT, not \"" + v + "\"");
+      } else if (a == "--developer") {
+        options.developer = true;
+      } else if (!a.empty() && a[0] == '-' && a != "-") {
+        throw std::invalid_argument("unknown option \"" + a + "\"");
+      } else if (script.empty()) {
+        script = a;
+      } else {
+        throw std::invalid_argument("one script at a time");
+      }
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "salon-drive: %s\n\n%s", e.what(), kUsage);
+      return 2;
+    }
+  }
+  if (script.empty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  std::stringstream text;
+  if (script == "-") {
+    text << std::cin.rdbuf();
+  } else {
+    std::ifstream in(script);
+    if (!in) {
+      std::fprintf(stderr, "salon-drive: cannot read %s\n", script.c_str());
+      return 2;
+    }
+    text << in.rdbuf();
+  }
+  try {
+    auto lines = parseScript(text.str());
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return runScript(lines, options, std::cout, std::cerr);
+  } catch (const ScriptError& e) {
+    std::fprintf(stderr, "salon-drive: %s: %s\n", script.c_str(), e.what());
+    return 2;
+  }
+}

@@ -1,0 +1,265 @@
+#include "drive.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "app/assets.hpp"
+#include "app/game.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/clock.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/renderer.hpp"
+#include "probe.hpp"
+
+namespace Lumen::Drive {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+
+class LineFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Driver {
+ public:
+  Driver(const DriveOptions& o, std::ostream& out) : options_(o), out_(out) {
+    auto start = LocalTime::parse(o.now);
+    if (!start) throw std::runtime_error("--now wants \"yyyy-MM-dd HH:mm:ss\", not \"" + o.now + "\"");
+    clock_.set(*start);
+    if (o.saveDir.empty()) {
+      std::string tmpl = (std::filesystem::temp_directory_path() / "salon-drive-XXXXXX").string();
+      if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary save folder");
+      saveDir_ = tmpl;
+      ownSave_ = true;
+    } else {
+      saveDir_ = o.saveDir;
+    }
+    if (!o.language.empty()) setenv("LANGUAGE", o.language.c_str(), 1);
+    Display::Config config;
+    config.width = o.width;
+    config.height = o.height;
+    config.hidden = true;
+    display_ = std::make_unique<Display>(config);
+    sink_ = Log::addSink([this](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Error) errors_.push_back(line);
+    });
+    boot();
+  }
+
+  ~Driver() {
+    game_.reset();
+    display_.reset();
+    Log::removeSink(sink_);
+    std::error_code ec;
+    if (ownSave_) std::filesystem::remove_all(saveDir_, ec);
+  }
+
+  void run(const ScriptLine& line) {
+    const auto& a = line.args;
+    const std::string& c = line.command;
+    if (c == "wait") {
+      runFor(seconds(line, 0));
+    } else if (c == "until") {
+      float limit = a.size() > 1 ? seconds(line, 1) : 10.f;
+      for (float t = 0; !Probe::find(world(), a[0]); t += kStep) {
+        if (t > limit) throw LineFailed(a[0] + " did not show within " + fmt::format("{:g}", limit) + " s");
+        step(false);
+      }
+    } else if (c == "tap") {
+      Object* o = Probe::find(world(), a[0]);
+      if (!o) throw LineFailed("nothing visible is called " + a[0]);
+      auto r = Probe::screenRect(*o);
+      if (!r) throw LineFailed(a[0] + " has no place on the screen");
+      Vec2 p{r->x + r->w / 2, r->y + r->h / 2};
+      Vec2 size = display_->size();
+      if (p.x < 0 || p.y < 0 || p.x >= size.x || p.y >= size.y) throw LineFailed(a[0] + " is off the screen");
+      Object* taker = Probe::targetAt(world(), p);
+      if (taker != o && !(taker && taker->isChildOf(*o)))
+        throw LineFailed(a[0] + " would not get the tap: " + (taker ? taker->path() : std::string("nothing")) +
+                         " takes it");
+      press(p, p);
+    } else if (c == "tap-at") {
+      Vec2 p{number(line, 0), number(line, 1)};
+      press(p, p);
+    } else if (c == "drag") {
+      press({number(line, 0), number(line, 1)}, {number(line, 2), number(line, 3)});
+    } else if (c == "away") {
+      float s = seconds(line, 0);
+      game_.reset();  // quits and saves
+      clock_.advance(std::chrono::milliseconds(static_cast<int64_t>(std::llround(s * 1000.0))));
+      boot();
+    } else if (c == "set") {
+      if (framesSinceBoot_ > 0) throw LineFailed("set writes a preference before the first frame; put it first");
+      char* end = nullptr;
+      long long n = std::strtoll(a[1].c_str(), &end, 10);
+      if (!a[1].empty() && !*end) {
+        game_->prefs().setInt(a[0], n);
+      } else {
+        double f = std::strtod(a[1].c_str(), &end);
+        if (!a[1].empty() && !*end)
+          game_->prefs().setFloat(a[0], f);
+        else
+          game_->prefs().setText(a[0], a[1]);
+      }
+      game_->prefs().flush();
+    } else if (c == "get") {
+      auto& p = game_->prefs();
+      if (!p.has(a[0])) {
+        out_ << a[0] << " is not set\n";
+      } else {
+        std::string text = p.getText(a[0], "\x01");
+        if (text != "\x01")
+          out_ << a[0] << "=" << text << "\n";
+        else if (double f = p.getFloat(a[0], NAN); !std::isnan(f) && f != std::floor(f))
+          out_ << a[0] << "=" << fmt::format("{:g}", f) << "\n";
+        else
+          out_ << a[0] << "=" << p.getInt(a[0]) << "\n";
+      }
+    } else if (c == "expect") {
+      Object* o = Probe::find(world(), a[0]);
+      if (!o) throw LineFailed("nothing visible is called " + a[0]);
+      auto shown = shownText(*o);
+      if (!shown) throw LineFailed(a[0] + " shows no text");
+      if (*shown != a[1]) throw LineFailed(a[0] + " shows \"" + *shown + "\", not \"" + a[1] + "\"");
+    } else if (c == "tree") {
+      Object* at = a.empty() ? nullptr : Probe::find(world(), a[0]);
+      if (!a.empty() && !at) throw LineFailed("nothing visible is called " + a[0]);
+      if (at) {
+        tree(*at, 0);
+      } else {
+        for (const auto* roots : {&world().roots(), &world().keptRoots()})
+          for (Object* r : *roots) tree(*r, 0);
+      }
+    } else if (c == "shot") {
+      step(true);
+      if (!display_->screenshot(a[0])) throw LineFailed("cannot write " + a[0]);
+      out_ << "wrote " << a[0] << "\n";
+    }
+    if (!errors_.empty()) {
+      std::string first = errors_.front();
+      errors_.clear();
+      throw LineFailed("the game logged an error: " + first);
+    }
+  }
+
+ private:
+  World& world() { return game_->world(); }
+
+  void boot() {
+    GameSetup setup;
+    setup.assets = findAssets();
+    setup.saveDir = saveDir_;
+    setup.display = display_.get();
+    setup.clock = &clock_;
+    setup.seed = options_.seed + boots_++;
+    setup.developer = options_.developer;
+    game_ = std::make_unique<Game>(setup);
+    game_->renderer().enabled = false;
+    game_->start(options_.scene);
+    framesSinceBoot_ = 0;
+  }
+
+  void step(bool draw) {
+    clock_.advance(std::chrono::microseconds(static_cast<int64_t>(kStep * 1e6f)));
+    game_->renderer().enabled = draw;
+    game_->frame(kStep, draw);
+    game_->renderer().enabled = false;
+    ++framesSinceBoot_;
+  }
+
+  void runFor(float s) {
+    for (float t = 0; t < s; t += kStep) step(false);
+  }
+
+  void mouse(Uint32 type, Vec2 p) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = static_cast<Sint32>(p.x);
+      e.motion.y = static_cast<Sint32>(p.y);
+    } else {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = static_cast<Sint32>(p.x);
+      e.button.y = static_cast<Sint32>(p.y);
+    }
+    game_->input().feed(e);
+  }
+
+  // A press at `from`, moved to `to` over a few frames when they differ, and released there.
+  void press(Vec2 from, Vec2 to) {
+    mouse(SDL_MOUSEBUTTONDOWN, from);
+    step(false);
+    if (from != to) {
+      const int moves = 12;
+      for (int i = 1; i <= moves; ++i) {
+        mouse(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(i) / moves));
+        step(false);
+      }
+    }
+    mouse(SDL_MOUSEBUTTONUP, to);
+    step(false);
+  }
+
+  std::optional<std::string> shownText(Object& o) {
+    if (auto t = Probe::text(o)) return t;
+    for (Object* c : o.children())
+      if (c->activeInHierarchy())
+        if (auto t = shownText(*c)) return t;
+    return std::nullopt;
+  }
+
+  void tree(Object& o, int depth) {
+    if (!Probe::visible(o)) return;
+    out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name();
+    if (auto r = Probe::screenRect(o)) out_ << fmt::format(" [{:.0f},{:.0f} {:.0f}x{:.0f}]", r->x, r->y, r->w, r->h);
+    if (auto t = Probe::text(o)) out_ << " \"" << *t << "\"";
+    out_ << "\n";
+    for (Object* c : o.children()) tree(*c, depth + 1);
+  }
+
+  DriveOptions options_;
+  std::ostream& out_;
+  SimulatedClock clock_{LocalTime{}};
+  std::filesystem::path saveDir_;
+  bool ownSave_ = false;
+  std::unique_ptr<Display> display_;
+  std::unique_ptr<Game> game_;
+  int sink_ = 0;
+  std::vector<std::string> errors_;
+  int framesSinceBoot_ = 0;
+  uint64_t boots_ = 0;
+};
+
+}  // namespace
+
+int runScript(const std::vector<ScriptLine>& lines, const DriveOptions& options, std::ostream& out, std::ostream& err) {
+  std::unique_ptr<Driver> driver;
+  try {
+    driver = std::make_unique<Driver>(options, out);
+  } catch (const std::exception& e) {
+    err << "salon-drive: the game did not start: " << e.what() << "\n";
+    return 1;
+  }
+  for (const auto& line : lines) {
+    try {
+      driver->run(line);
+    } catch (const std::exception& e) {
+      err << "salon-drive: line " << line.number << " (" << line.text << "): " << e.what() << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace Lumen::Drive
