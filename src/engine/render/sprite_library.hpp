@@ -2,15 +2,15 @@
 // Sprites by name from the SVG drawings under the art folder ("ui/button" is art/ui/button.svg), rasterised when
 // first asked for at the screen's density and packed into atlas pages. One drawing serves many sprites: named
 // colour slots are filled from the request and groups appear from a given level.
-#include "engine/core/math.hpp"
-#include "engine/core/world.hpp"
-#include "engine/render/sprite.hpp"
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace Lumen::Engine {
 
@@ -18,8 +18,9 @@ class Renderer;
 
 struct SpriteKey {
   std::string name;
-  int level = -1;  // -1: every level group shows
+  int level = -1;                                     // -1: every level group shows
   std::vector<std::pair<std::string, Color>> colors;  // slot name -> colour
+  bool grey = false;                                  // the desaturated copy (locked buildings)
   bool operator==(const SpriteKey&) const = default;
 };
 
@@ -38,6 +39,14 @@ class SpriteLibrary : public System {
   float density() const;
   // Checks a drawing without keeping it (the asset check).
   void validate(const std::string& name) const;
+
+  // The desaturated twin of a sprite this library made; also sets `sprite.grey`.
+  const Sprite& greyOf(const Sprite& sprite);
+  // Atlas pages in use (not counting grey twins), and the number of sprites made.
+  int pageCount() const;
+  int spriteCount() const;
+  static constexpr int kPageSize = 2048;
+  static constexpr int kPadding = 2;  // texture pixels around each sprite, filled with its edge pixels
 
  private:
   struct State;
