@@ -10,7 +10,7 @@ class DrawList;
 
 // How the camera maps the world (units, y up) to the screen (pixels, y down) this frame.
 struct View {
-  Vec2 center;                // world point at the middle of the screen
+  Vec2 center{0, 0};          // world point at the middle of the screen
   float pixelsPerUnit = 100;  // screen pixels per world unit
   Vec2 screenSize{1080, 1920};
   Vec2 toScreen(Vec2 w) const {
