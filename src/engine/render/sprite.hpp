@@ -14,7 +14,7 @@ struct SpriteBorder {
 struct Sprite {
   const Texture* texture = nullptr;
   Rect region;             // texture pixels
-  Vec2 size;               // art pixels (the drawing's own units; 100 art pixels are one world unit)
+  Vec2 size{0, 0};         // art pixels (the drawing's own units; 100 art pixels are one world unit)
   Vec2 pivot{0.5f, 0.5f};  // 0..1 from the left and from the bottom
   SpriteBorder border;
   const Texture* grey = nullptr;  // the same region in a desaturated copy of the page, when one was made

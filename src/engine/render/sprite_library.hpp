@@ -20,6 +20,7 @@ struct SpriteKey {
   std::string name;
   int level = -1;                                     // -1: every level group shows
   std::vector<std::pair<std::string, Color>> colors;  // slot name -> colour
+  bool grey = false;                                  // the desaturated copy (locked buildings)
   bool operator==(const SpriteKey&) const = default;
 };
 
@@ -38,6 +39,14 @@ class SpriteLibrary : public System {
   float density() const;
   // Checks a drawing without keeping it (the asset check).
   void validate(const std::string& name) const;
+
+  // The desaturated twin of a sprite this library made; also sets `sprite.grey`.
+  const Sprite& greyOf(const Sprite& sprite);
+  // Atlas pages in use (not counting grey twins), and the number of sprites made.
+  int pageCount() const;
+  int spriteCount() const;
+  static constexpr int kPageSize = 2048;
+  static constexpr int kPadding = 2;  // texture pixels around each sprite, filled with its edge pixels
 
  private:
   struct State;

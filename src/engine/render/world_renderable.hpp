@@ -10,7 +10,7 @@ class DrawList;
 
 // How the camera maps the world (units, y up) to the screen (pixels, y down) this frame.
 struct View {
-  Vec2 center;                // world point at the middle of the screen
+  Vec2 center{0, 0};          // world point at the middle of the screen
   float pixelsPerUnit = 100;  // screen pixels per world unit
   Vec2 screenSize{1080, 1920};
   Vec2 toScreen(Vec2 w) const {
@@ -33,14 +33,24 @@ class WorldRenderable : public Component {
   int sortingLayer = 0;
   int sortingOrder = 0;
   float alpha = 1;
+  // Drawn only inside the enabled sprite masks (clipped to each), and not at all while there is none.
+  bool visibleInsideMask = false;
 
   virtual void drawWorld(DrawList& list, const View& view) = 0;
   // The point whose height orders figures inside a y-sorting group: their feet.
   virtual Vec2 sortPoint() const;
+  // The world rectangle it covers (x, y the bottom-left corner), so the pass can skip it when off screen; false
+  // when unknown, and then it is always drawn.
+  virtual bool worldBounds(Rect& /*out*/) const { return false; }
 
   // Subclasses that override these call the base first.
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  friend class WorldPass;
+  int passSlot_ = -1;
+  uint64_t passSeq_ = 0;
 };
 
 }  // namespace Lumen::Engine

@@ -1,0 +1,276 @@
+#include "engine/render/sprite_library.hpp"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/errors.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/svg/svg_drawing.hpp"
+
+namespace Lumen::Engine {
+
+namespace {
+
+std::string keyText(const SpriteKey& k) {
+  auto colors = k.colors;
+  std::sort(colors.begin(), colors.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string s = fmt::format("{}|{}|{}", k.name, k.level, k.grey ? 'g' : 'n');
+  for (const auto& [slot, c] : colors) s += fmt::format("|{}={:.4f},{:.4f},{:.4f},{:.4f}", slot, c.r, c.g, c.b, c.a);
+  return s;
+}
+
+// The picture with `pad` pixels around it that repeat its outermost pixels, so that linear filtering at the
+// sprite's edge samples the sprite and not its neighbour on the page.
+std::vector<uint32_t> extruded(const Raster& r, int pad) {
+  int w = r.width + 2 * pad, h = r.height + 2 * pad;
+  std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    int sy = std::clamp(y - pad, 0, r.height - 1);
+    for (int x = 0; x < w; ++x) {
+      int sx = std::clamp(x - pad, 0, r.width - 1);
+      out[static_cast<size_t>(y) * w + x] = r.pixels[static_cast<size_t>(sy) * r.width + sx];
+    }
+  }
+  return out;
+}
+
+void desaturate(std::vector<uint32_t>& px) {
+  for (uint32_t& p : px) {
+    // ABGR8888 in memory is R, G, B, A bytes: little-endian words hold R in the low byte.
+    uint8_t b[4];
+    std::memcpy(b, &p, 4);
+    auto l = static_cast<uint8_t>(std::lround(0.299f * b[0] + 0.587f * b[1] + 0.114f * b[2]));
+    b[0] = b[1] = b[2] = l;
+    std::memcpy(&p, b, 4);
+  }
+}
+
+struct Shelf {
+  int y, height, x;
+};
+
+struct Page {
+  int width = 0, height = 0;
+  std::unique_ptr<Texture> texture;
+  std::unique_ptr<Texture> grey;  // made when the first grey twin on this page is asked for
+  std::vector<Shelf> shelves;
+  int nextY = 0;
+
+  // Shelf packing: the shelf that wastes the least height, else a new shelf.
+  bool place(int w, int h, int& outX, int& outY) {
+    Shelf* best = nullptr;
+    for (Shelf& s : shelves)
+      if (s.height >= h && s.x + w <= width && (!best || s.height < best->height)) best = &s;
+    if (!best || best->height > h * 2) {
+      if (nextY + h <= height && w <= width) {
+        shelves.push_back({nextY, h, 0});
+        nextY += h;
+        best = &shelves.back();
+      } else if (!best) {
+        return false;
+      }
+    }
+    outX = best->x;
+    outY = best->y;
+    best->x += w;
+    return true;
+  }
+};
+
+}  // namespace
+
+struct SpriteLibrary::State {
+  struct Entry {
+    SpriteKey key;
+    Sprite sprite;
+    int page = -1;
+    Entry* base = nullptr;  // for a grey twin: the sprite it copies
+  };
+
+  Renderer& renderer;
+  std::filesystem::path artDir;
+  float density = 1;
+  std::map<std::string, std::unique_ptr<SvgDrawing>> drawings;
+  std::unordered_map<std::string, std::unique_ptr<Entry>> entries;
+  std::vector<Entry*> order;  // creation order, for re-rasterising
+  std::unordered_map<const Sprite*, Entry*> bySprite;
+  std::vector<Page> pages;
+
+  State(Renderer& r, std::filesystem::path dir) : renderer(r), artDir(std::move(dir)) {}
+
+  SDL_Renderer* sdl() const { return renderer.display() ? renderer.display()->renderer() : nullptr; }
+
+  std::filesystem::path pathOf(const std::string& name) const { return artDir / (name + ".svg"); }
+
+  std::unique_ptr<SvgDrawing> read(const std::string& name) const {
+    std::filesystem::path p = pathOf(name);
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw NotFoundError("no drawing \"" + name + "\" (" + p.string() + ")");
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::make_unique<SvgDrawing>(text.str(), p.string());
+  }
+
+  const SvgDrawing& drawing(const std::string& name) {
+    auto it = drawings.find(name);
+    if (it == drawings.end()) it = drawings.emplace(name, read(name)).first;
+    return *it->second;
+  }
+
+  Raster rasterise(const Entry& e) {
+    const SvgDrawing& d = drawing(e.key.name);
+    int w = std::max(1, static_cast<int>(std::lround(d.size().x * density)));
+    int h = std::max(1, static_cast<int>(std::lround(d.size().y * density)));
+    return rasteriseSvg(d.variant({e.key.level, e.key.colors}), w, h, d.file());
+  }
+
+  int maxTexture() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl(), &info) == 0 && info.max_texture_width > 0)
+      return std::min(info.max_texture_width, info.max_texture_height);
+    return kPageSize;
+  }
+
+  // Puts a padded picture on a page with room (or on its own page when it is larger than a page).
+  void pack(Entry& e, const std::vector<uint32_t>& padded, int pw, int ph) {
+    int x = 0, y = 0, page = -1;
+    if (pw > kPageSize || ph > kPageSize) {
+      if (pw > maxTexture() || ph > maxTexture())
+        throw FileFormatError(drawing(e.key.name).file(), 0,
+                              fmt::format("{}x{} px at this density is larger than a texture can be: tile it", pw, ph));
+      Log::warning("sprite {} is {}x{} px and gets a page of its own; large pictures are better tiled", e.key.name, pw,
+                   ph);
+      pages.push_back({pw, ph, nullptr, nullptr, {}, ph});
+      page = static_cast<int>(pages.size()) - 1;
+    } else {
+      for (size_t i = 0; i < pages.size() && page < 0; ++i)
+        if (pages[i].place(pw, ph, x, y)) page = static_cast<int>(i);
+      if (page < 0) {
+        pages.push_back({kPageSize, kPageSize, nullptr, nullptr, {}, 0});
+        page = static_cast<int>(pages.size()) - 1;
+        pages.back().place(pw, ph, x, y);
+      }
+    }
+    Page& pg = pages[static_cast<size_t>(page)];
+    if (!pg.texture)
+      pg.texture = std::make_unique<Texture>(sdl(), pg.width, pg.height, nullptr, fmt::format("atlas {}", page));
+    pg.texture->update(x, y, pw, ph, padded.data());
+    e.page = page;
+    e.sprite.texture = pg.texture.get();
+    e.sprite.region = {static_cast<float>(x + kPadding), static_cast<float>(y + kPadding),
+                       static_cast<float>(pw - 2 * kPadding), static_cast<float>(ph - 2 * kPadding)};
+  }
+
+  void make(Entry& e) {
+    const SvgDrawing& d = drawing(e.key.name);
+    e.sprite.size = d.size();
+    e.sprite.pivot = d.pivot();
+    e.sprite.border = {d.border()[0], d.border()[1], d.border()[2], d.border()[3]};
+    e.sprite.density = density;
+    if (e.base) return makeGrey(e);
+    if (!sdl()) {  // no display: measured, never drawn
+      e.sprite.texture = nullptr;
+      e.sprite.region = {0, 0, std::round(d.size().x * density), std::round(d.size().y * density)};
+      return;
+    }
+    Raster r = rasterise(e);
+    pack(e, extruded(r, kPadding), r.width + 2 * kPadding, r.height + 2 * kPadding);
+    e.sprite.density = r.width / std::max(1.f, d.size().x);
+  }
+
+  void makeGrey(Entry& e) {
+    Entry& b = *e.base;
+    e.sprite = b.sprite;
+    e.page = b.page;
+    if (!sdl() || b.page < 0) return;
+    Page& pg = pages[static_cast<size_t>(b.page)];
+    if (!pg.grey)
+      pg.grey = std::make_unique<Texture>(sdl(), pg.width, pg.height, nullptr, fmt::format("atlas {} grey", b.page));
+    Raster r = rasterise(b);
+    std::vector<uint32_t> padded = extruded(r, kPadding);
+    desaturate(padded);
+    pg.grey->update(static_cast<int>(b.sprite.region.x) - kPadding, static_cast<int>(b.sprite.region.y) - kPadding,
+                    r.width + 2 * kPadding, r.height + 2 * kPadding, padded.data());
+    e.sprite.texture = pg.grey.get();
+    e.sprite.grey = pg.grey.get();
+    b.sprite.grey = pg.grey.get();
+  }
+
+  Entry& get(const SpriteKey& key) {
+    std::string k = keyText(key);
+    if (auto it = entries.find(k); it != entries.end()) return *it->second;
+    auto e = std::make_unique<Entry>();
+    e->key = key;
+    if (key.grey) {
+      SpriteKey normal = key;
+      normal.grey = false;
+      e->base = &get(normal);
+    }
+    make(*e);  // throws before anything is kept
+    Entry& ref = *e;
+    entries.emplace(k, std::move(e));
+    order.push_back(&ref);
+    bySprite[&ref.sprite] = &ref;
+    return ref;
+  }
+
+  void rebuild() {
+    pages.clear();
+    for (Entry* e : order) e->sprite.grey = nullptr;
+    for (Entry* e : order)
+      if (!e->base) make(*e);
+    for (Entry* e : order)
+      if (e->base) make(*e);
+  }
+};
+
+SpriteLibrary::SpriteLibrary(Renderer& renderer, std::filesystem::path artDir)
+    : state_(std::make_unique<State>(renderer, std::move(artDir))) {}
+
+SpriteLibrary::~SpriteLibrary() = default;
+
+const Sprite& SpriteLibrary::get(const std::string& name) { return get(SpriteKey{name}); }
+
+const Sprite& SpriteLibrary::get(const SpriteKey& key) { return state_->get(key).sprite; }
+
+bool SpriteLibrary::exists(const std::string& name) const { return std::filesystem::exists(state_->pathOf(name)); }
+
+void SpriteLibrary::setDensity(float density) {
+  if (density <= 0 || density == state_->density) return;
+  state_->density = density;
+  state_->rebuild();
+}
+
+float SpriteLibrary::density() const { return state_->density; }
+
+void SpriteLibrary::validate(const std::string& name) const {
+  std::unique_ptr<SvgDrawing> d = state_->read(name);
+  // A small picture is enough to learn whether the rasteriser takes the file at all.
+  rasteriseSvg(d->variant({}), 16, std::max(1, static_cast<int>(16 * d->size().y / d->size().x)), d->file());
+}
+
+const Sprite& SpriteLibrary::greyOf(const Sprite& sprite) {
+  auto it = state_->bySprite.find(&sprite);
+  if (it == state_->bySprite.end()) throw NotFoundError("greyOf: the sprite was not made by this library");
+  if (it->second->key.grey) return sprite;
+  SpriteKey k = it->second->key;
+  k.grey = true;
+  return get(k);
+}
+
+int SpriteLibrary::pageCount() const { return static_cast<int>(state_->pages.size()); }
+
+int SpriteLibrary::spriteCount() const { return static_cast<int>(state_->order.size()); }
+
+}  // namespace Lumen::Engine
