@@ -1,13 +1,13 @@
 // Colliders: which one a press goes to, what a tap is, trigger contacts (world and screen space), queries and
 // layout attributes.
+#include "engine/core/layout.hpp"
+#include "engine/physics/colliders.hpp"
+#include "screen_fixture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/core/layout.hpp"
-#include "engine/physics/colliders.hpp"
-#include "screen_fixture.hpp"
 
 using namespace Lumen::Engine;
 
@@ -244,6 +244,10 @@ TEST(Colliders, AScreenSpaceColliderMeetsWorldOnesThroughTheView) {
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0], &copy);
   EXPECT_EQ(found[1], &bubble);
+  // The screen mapping (the UI's rectangles) decides where the copy's points land.
+  s.colliders->setScreenMapping([](const Object& o, Vec2 p) { return o.transformPoint(p) + Vec2{200, 0}; });
+  EXPECT_EQ(s.colliders->overlapPoint({1, 1}), std::vector<Collider*>{&bubble});
+  EXPECT_EQ(s.colliders->overlapPoint({3, 1}), std::vector<Collider*>{&copy});
 }
 
 TEST(Colliders, QueriesFollowTheTransformAndFilterByTag) {

@@ -1,47 +1,39 @@
 #include "engine/physics/collider.hpp"
 
+#include "engine/core/layout.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/colliders.hpp"
+
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
-#include "engine/core/layout.hpp"
-#include "engine/core/object.hpp"
-#include "engine/core/world.hpp"
-#include "engine/physics/colliders.hpp"
-#include "engine/render/world_renderable.hpp"
-
 namespace Lumen::Engine {
 
 const std::string& Collider::tag() const { return object().tag(); }
 
-void Collider::computeShape(const View& view, Shape& out) const {
+void Collider::computeShape(const ShapeSpace& space, Shape& out) const {
   localShape(out);
   const Object& o = object();
+  auto place = [&](Vec2 local) {
+    if (!screenSpace) return o.transformPoint(local);
+    Vec2 screen = space.toScreen && *space.toScreen ? (*space.toScreen)(o, local) : o.transformPoint(local);
+    return space.view.toWorld(screen);
+  };
   if (out.circle) {
-    Vec3 s = o.lossyScale();
-    Vec2 c = o.transformPoint(out.center);
-    float r = out.radius * std::max(std::abs(s.x), std::abs(s.y));
-    if (screenSpace) {
-      c = view.toWorld(c);
-      r /= view.pixelsPerUnit;
-    }
-    out.setCircle(c, r);
+    Vec2 c = place(out.center);
+    float rx = glm::length(place(out.center + Vec2{out.radius, 0}) - c);
+    float ry = glm::length(place(out.center + Vec2{0, out.radius}) - c);
+    out.setCircle(c, std::max(rx, ry));
     return;
   }
-  for (Vec2& p : out.points) {
-    p = o.transformPoint(p);
-    if (screenSpace) p = view.toWorld(p);
-  }
+  for (Vec2& p : out.points) p = place(p);
   out.finishPolygon();
-}
-
-bool Collider::overlapPoint(Vec2 world, const View& view) const {
-  Shape s;
-  computeShape(view, s);
-  return s.contains(world);
 }
 
 void Collider::onEnable() {

@@ -11,18 +11,29 @@
 //   <Object name="Coin" tag="coin">
 //     <CircleCollider radius="0.3" offset="0,0.1" isTrigger="true"/>
 //   </Object>
-#include <string>
-#include <vector>
-
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/shape.hpp"
+#include "engine/render/world_renderable.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Lumen::Engine {
 
 class Collider;
 class Layouts;
-struct View;
+
+// Maps a point of a screen-space collider's object (its own space) to screen pixels, y down.
+using ScreenMapping = std::function<Vec2(const Object&, Vec2 local)>;
+
+// What a collider's outline is measured against in one check: the camera's view, and for screen-space colliders
+// the map to screen pixels (none: the object's transform read as screen pixels).
+struct ShapeSpace {
+  View view;
+  const ScreenMapping* toScreen = nullptr;
+};
 
 // Presses routed to a collider's object. A press that ends over a UI element, or away from the collider it began
 // on, still ends with `onPressUp` but is no tap.
@@ -53,10 +64,9 @@ class Collider : public Component {
   // The object's tag ("coin", "garbage"), for handlers that want only some colliders.
   const std::string& tag() const;
 
-  // The outline in world units for this view (the view matters only to screen-space colliders).
-  void computeShape(const View& view, Shape& out) const;
-  // Whether a world point lies on or inside the outline.
-  bool overlapPoint(Vec2 world, const View& view) const;
+  // The outline in world units (the space matters only to screen-space colliders). A circle takes the larger of
+  // its mapped radii, so a non-uniform scale gives the circle of the larger scale, not an ellipse.
+  void computeShape(const ShapeSpace& space, Shape& out) const;
 
   void onEnable() override;
   void onDisable() override;
@@ -64,7 +74,7 @@ class Collider : public Component {
 
   // The outline computed by the last check or query; used by the collider system.
   const Shape& shape() const { return shape_; }
-  void refreshShape(const View& view) { computeShape(view, shape_); }
+  void refreshShape(const ShapeSpace& space) { computeShape(space, shape_); }
 
  protected:
   // The outline in the object's own space, offset included.
@@ -83,7 +93,6 @@ class BoxCollider : public Collider {
   void localShape(Shape& out) const override;
 };
 
-// A non-uniform scale turns the circle into the circle of the larger scale, not an ellipse.
 class CircleCollider : public Collider {
  public:
   float radius = 0.5f;

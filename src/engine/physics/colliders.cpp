@@ -1,10 +1,10 @@
 #include "engine/physics/colliders.hpp"
 
-#include <algorithm>
-#include <set>
-
 #include "engine/core/object.hpp"
 #include "engine/render/renderer.hpp"
+
+#include <algorithm>
+#include <set>
 
 namespace Lumen::Engine {
 
@@ -103,7 +103,7 @@ std::vector<Collider*> Colliders::sortedFront(std::vector<Collider*> found) cons
 }
 
 std::vector<Collider*> Colliders::overlapPoint(Vec2 world, std::string_view tag) {
-  View v = view();
+  ShapeSpace v = space();
   std::vector<Collider*> found;
   for (Collider* c : colliders_) {
     if (!tag.empty() && c->tag() != tag) continue;
@@ -114,7 +114,7 @@ std::vector<Collider*> Colliders::overlapPoint(Vec2 world, std::string_view tag)
 }
 
 std::vector<Collider*> Colliders::overlapCircle(Vec2 center, float radius, std::string_view tag) {
-  View v = view();
+  ShapeSpace v = space();
   std::vector<Collider*> found;
   for (Collider* c : colliders_) {
     if (!tag.empty() && c->tag() != tag) continue;
@@ -125,7 +125,7 @@ std::vector<Collider*> Colliders::overlapCircle(Vec2 center, float radius, std::
 }
 
 Collider* Colliders::frontPressable(Vec2 world) {
-  View v = view();
+  ShapeSpace v = space();
   Collider* best = nullptr;
   for (Collider* c : colliders_) {
     if (!hasListener<Pressable>(c->object())) continue;
@@ -176,7 +176,7 @@ void Colliders::sendExit(Collider& trigger, Collider& other) {
 
 void Colliders::afterUpdate() {
   if (colliders_.empty() && contacts_.empty()) return;
-  View v = view();
+  ShapeSpace v = space();
   std::vector<Collider*> live = colliders_;
   for (Collider* c : live) c->refreshShape(v);
 

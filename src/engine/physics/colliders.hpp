@@ -21,14 +21,16 @@
 //
 // Screen and world meet through the view, a function given to the system because the camera lives elsewhere;
 // without one the view is the default `View` (centre at the origin, 100 pixels a unit) on the renderer's screen.
+// A screen-space collider's points reach screen pixels through the screen mapping; without one the object's
+// transform is read as screen pixels, y down.
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/world_renderable.hpp"
+
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "engine/input/input.hpp"
-#include "engine/physics/collider.hpp"
-#include "engine/render/world_renderable.hpp"
 
 namespace Lumen::Engine {
 
@@ -53,7 +55,10 @@ class Colliders : public System, public PointerHandler {
 
   void setView(std::function<View()> view) { view_ = std::move(view); }
   void setDrawOrder(DrawOrderOf drawOrder) { drawOrder_ = std::move(drawOrder); }
+  // How screen-space colliders reach screen pixels; the UI passes its rectangles' local-to-screen map.
+  void setScreenMapping(ScreenMapping toScreen) { toScreen_ = std::move(toScreen); }
   View view() const;
+  ShapeSpace space() const { return {view(), &toScreen_}; }
 
   // ---- Queries, in world units, over every enabled collider on an active object, triggers included; an empty
   // tag takes every collider. Front first (the order presses use).
@@ -100,6 +105,7 @@ class Colliders : public System, public PointerHandler {
   Input& input_;
   std::function<View()> view_;
   DrawOrderOf drawOrder_;
+  ScreenMapping toScreen_;
   std::vector<Collider*> colliders_;
   std::vector<Contact> contacts_;
   std::vector<Press> presses_;

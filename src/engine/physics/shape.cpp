@@ -1,8 +1,9 @@
 #include "engine/physics/shape.hpp"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <glm/geometric.hpp>
 
 namespace Lumen::Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/pool/object_pool.hpp"
 
-#include <algorithm>
-
 #include "engine/core/log.hpp"
+
+#include <algorithm>
 
 namespace Lumen::Engine {
 
