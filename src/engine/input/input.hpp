@@ -22,15 +22,15 @@ constexpr int kMousePointer = -1;
 struct PointerEvent {
   int pointer = kMousePointer;
   PointerPhase phase = PointerPhase::Began;
-  Vec2 position;
-  Vec2 pressPosition;  // where this pointer went down
-  Vec2 delta;          // since the previous event of this pointer
+  Vec2 position{};
+  Vec2 pressPosition{};  // where this pointer went down
+  Vec2 delta{};          // since the previous event of this pointer
 };
 
 struct Touch {
   int id;
-  Vec2 position;
-  Vec2 pressPosition;
+  Vec2 position{};
+  Vec2 pressPosition{};
   PointerPhase phase;
 };
 
@@ -83,13 +83,13 @@ class Input : public System {
   struct Pending {
     PointerEvent event;
     bool isWheel = false;
-    Vec2 wheel;
+    Vec2 wheel{};
   };
   struct Capture {
     int pointer;
     PointerHandler* handler;
-    Vec2 press;
-    Vec2 last;
+    Vec2 press{};
+    Vec2 last{};
   };
   void dispatch(PointerEvent e);
   Capture* capture(int pointer);

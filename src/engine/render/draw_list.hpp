@@ -14,9 +14,9 @@ namespace Lumen::Engine {
 class Texture;
 
 struct Vertex {
-  Vec2 pos;  // screen pixels, y down
+  Vec2 pos{};  // screen pixels, y down
   Color color;
-  Vec2 uv;  // 0..1 over the texture
+  Vec2 uv{};  // 0..1 over the texture
 };
 
 class DrawList {
