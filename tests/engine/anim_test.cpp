@@ -1,15 +1,15 @@
 // Skeletons: rig files and their errors, poses at key times, tracks with queues, completions and events, lazy
 // poses, drawing with flips, layouts and the sample person rig.
-#include "engine/anim/skeleton.hpp"
-#include "engine/core/layout.hpp"
-#include "engine/render/sprite.hpp"
-#include "screen_fixture.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/anim/skeleton.hpp"
+#include "engine/core/layout.hpp"
+#include "engine/render/sprite.hpp"
+#include "screen_fixture.hpp"
 
 using namespace Lumen::Engine;
 
