@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/errors.hpp"
 
@@ -74,9 +73,6 @@ void FontSet::openFaces(const std::string& fontDir) {
     if (file < 0) {
       auto entry = std::make_unique<File>();
       entry->path = found;
-      std::ifstream in(found, std::ios::binary);
-      entry->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-      if (entry->bytes.empty()) throw NotFoundError("font " + found + " could not be read");
       files_.push_back(std::move(entry));
       file = static_cast<int>(files_.size()) - 1;
     }
@@ -114,8 +110,7 @@ FontSet::~FontSet() {
 
 TTF_Font* FontSet::open(Face face, int px) const {
   const File& file = *files_[static_cast<size_t>(fileOf_[static_cast<int>(face)])];
-  SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
-  return TTF_OpenFontIndexRW(rw, 1, px, indexOf_[static_cast<int>(face)]);
+  return TTF_OpenFontIndex(file.path.c_str(), px, indexOf_[static_cast<int>(face)]);
 }
 
 TTF_Font* FontSet::font(Face face, int px) {

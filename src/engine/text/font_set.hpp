@@ -1,6 +1,6 @@
 #pragma once
-// The four faces the game's languages need, opened at any pixel size: each font file is read into memory once and
-// each (face, size) pair is opened once and kept while it is in use.
+// The four faces the game's languages need, opened at any pixel size. Each (face, size) pair is opened once from its
+// file, which FreeType reads as it needs it (the Chinese collection is 20 MB), and kept while it is in use.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,7 +31,6 @@ class FontSet {
  private:
   struct File {
     std::string path;
-    std::vector<uint8_t> bytes;
   };
   struct Open {
     TTF_Font* font;

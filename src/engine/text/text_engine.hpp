@@ -50,7 +50,7 @@ struct TextStyle {
 
 // A laid-out block; drawing it again costs no shaping.
 struct TextLayout {
-  Vec2 size;           // of the laid-out lines, in screen pixels
+  Vec2 size{0, 0};     // of the laid-out lines, in screen pixels
   float usedSize = 0;  // the font size after shrinking, in reference pixels
   int lines = 0;
   bool overflows = false;  // still larger than the box after wrapping and shrinking
