@@ -231,6 +231,13 @@ TEST(TextEngine, LargeTextAndWideOutlinesAreRasterisedAtTheirScreenSize) {
   });
   screen.frame();
   screen.shot("/tmp/lumen-text/large.png");
+  std::vector<uint32_t> frame(1000 * 700);
+  SDL_RenderReadPixels(screen.display->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame.data(), 1000 * 4);
+  EXPECT_GT(inkIn(frame, 1000, items[0].box, 0, 0x7A3E48).near, 3000);
+  EXPECT_GT(inkIn(frame, 1000, items[1].box, 0, 0x2E6B5E).near, 3000);
+  // Measured at the screen's size, not magnified: the width follows the scale closely.
+  float small = text.layout("Lumen Salon", title, {0, 0}, 1).size.x;
+  EXPECT_NEAR(layouts[0].size.x / small, scale, 0.1f);
 }
 
 namespace {
@@ -271,6 +278,10 @@ TEST_F(Headless, WrapsAtAllowedBreaksWithoutCountingTrailingBlanks) {
     EXPECT_FALSE(l.overflows) << c.text;
     EXPECT_LE(l.size.x, box) << c.text;
   }
+  TextLayout empty = text.layout("", style(), {100, 50}, 1);
+  EXPECT_EQ(empty.lines, 0);
+  EXPECT_FALSE(empty.overflows);
+  EXPECT_THROW(text.layout("x", style(), {100, 50}, 0), std::invalid_argument);
 }
 
 TEST_F(Headless, AWordWiderThanTheBoxWrapsByCharacter) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/render/draw_list.hpp"
@@ -382,6 +383,7 @@ TextEngine::TextEngine(Renderer* renderer, std::string fontDir) : state_(std::ma
 TextEngine::~TextEngine() = default;
 
 TextLayout TextEngine::layout(std::string_view utf8, const TextStyle& style, Vec2 box, float scale) {
+  if (!(scale > 0)) throw std::invalid_argument("text layout needs a positive scale");
   State& s = *state_;
   std::string key(utf8);
   key += '\0';
