@@ -14,6 +14,8 @@ const AtlasSlot* RunAtlas::find(const std::string& key) const {
 }
 
 void RunAtlas::reset() {
+  // What an earlier reset retired has been submitted by now, even where nobody calls releaseRetired.
+  retired_.clear();
   for (Page& p : pages_) retired_.push_back(std::move(p.texture));
   for (auto& t : own_) retired_.push_back(std::move(t));
   pages_.clear();
