@@ -1,12 +1,24 @@
 #include "app/game.hpp"
 
+#include "app/playground/wanderer.hpp"
+#include "engine/anim/skeleton.hpp"
+#include "engine/anim/skeletons.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/path/path_finder.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/colliders.hpp"
+#include "engine/physics/renderable_draw_order.hpp"
+#include "engine/pool/object_pool.hpp"
 #include "engine/platform/clock.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/render_types.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/render/world_pass.hpp"
 
 namespace Lumen {
 
@@ -26,6 +38,23 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   scenes_ = &world_->addSystem<Scenes>(*world_, *layouts_);
   renderer_ = &world_->addSystem<Renderer>(setup_.display);
   renderer_->setHeadlessSize(setup_.screen);
+  auto& sprites = world_->addSystem<SpriteLibrary>(*renderer_, setup_.assets / "art");
+  if (setup_.display) sprites.setDensity(renderer_->screenSize().y / 1920.f * 2.f);
+  auto& pass = world_->addSystem<WorldPass>(*world_, *renderer_);
+  world_->addSystem<Colliders>(*world_, *input_, [&pass] { return pass.view(); }, renderableDrawOrder);
+  world_->addSystem<ObjectPool>(*world_, *layouts_);
+  world_->addSystem<PathFinder>(*world_);
+  world_->addSystem<Skeletons>(*world_, setup_.assets / "skeletons", spritesFrom(sprites));
+  Audio::Options sound;
+  sound.openDevice = setup_.display != nullptr;
+  world_->addSystem<Audio>(*world_, setup_.assets / "sounds", sound);
+
+  registerRenderTypes(*layouts_);
+  registerPhysicsTypes(*layouts_);
+  registerAnimTypes(*layouts_);
+  PathFinder::registerTypes(*layouts_);
+  world_->addSystem<PlaygroundRandom>(random_);
+  registerPlaygroundTypes(*layouts_);
 }
 
 Game::~Game() {
