@@ -12,8 +12,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/colliders.hpp"
 #include "engine/physics/renderable_draw_order.hpp"
-#include "engine/pool/object_pool.hpp"
 #include "engine/platform/clock.hpp"
+#include "engine/pool/object_pool.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/render_types.hpp"
 #include "engine/render/renderer.hpp"
@@ -41,7 +41,8 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   auto& sprites = world_->addSystem<SpriteLibrary>(*renderer_, setup_.assets / "art");
   if (setup_.display) sprites.setDensity(renderer_->screenSize().y / 1920.f * 2.f);
   auto& pass = world_->addSystem<WorldPass>(*world_, *renderer_);
-  world_->addSystem<Colliders>(*world_, *input_, [&pass] { return pass.view(); }, renderableDrawOrder);
+  world_->addSystem<Colliders>(
+      *world_, *input_, [&pass] { return pass.view(); }, renderableDrawOrder);
   world_->addSystem<ObjectPool>(*world_, *layouts_);
   world_->addSystem<PathFinder>(*world_);
   world_->addSystem<Skeletons>(*world_, setup_.assets / "skeletons", spritesFrom(sprites));

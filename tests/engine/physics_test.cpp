@@ -1,13 +1,13 @@
 // Colliders: which one a press goes to, what a tap is, trigger contacts (world and screen space), queries and
 // layout attributes.
-#include "engine/core/layout.hpp"
-#include "engine/physics/colliders.hpp"
-#include "screen_fixture.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/core/layout.hpp"
+#include "engine/physics/colliders.hpp"
+#include "screen_fixture.hpp"
 
 using namespace Lumen::Engine;
 

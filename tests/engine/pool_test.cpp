@@ -1,7 +1,4 @@
 // The object pool: reuse of despawned copies, their reset hooks, their cost while idle, and what is not pooled.
-#include "engine/core/layout.hpp"
-#include "engine/pool/object_pool.hpp"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +6,9 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/core/layout.hpp"
+#include "engine/pool/object_pool.hpp"
 
 using namespace Lumen::Engine;
 

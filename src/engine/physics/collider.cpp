@@ -1,17 +1,17 @@
 #include "engine/physics/collider.hpp"
 
-#include "engine/core/layout.hpp"
-#include "engine/core/object.hpp"
-#include "engine/core/world.hpp"
-#include "engine/physics/colliders.hpp"
-
 #include <fmt/format.h>
-#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <glm/geometric.hpp>
 #include <sstream>
+
+#include "engine/core/layout.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/colliders.hpp"
 
 namespace Lumen::Engine {
 

@@ -11,14 +11,14 @@
 //   <Object name="Coin" tag="coin">
 //     <CircleCollider radius="0.3" offset="0,0.1" isTrigger="true"/>
 //   </Object>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/shape.hpp"
 #include "engine/render/world_renderable.hpp"
-
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace Lumen::Engine {
 

@@ -1,10 +1,10 @@
 #include "engine/physics/colliders.hpp"
 
-#include "engine/core/object.hpp"
-#include "engine/render/renderer.hpp"
-
 #include <algorithm>
 #include <set>
+
+#include "engine/core/object.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace Lumen::Engine {
 

@@ -23,14 +23,14 @@
 // without one the view is the default `View` (centre at the origin, 100 pixels a unit) on the renderer's screen.
 // A screen-space collider's points reach screen pixels through the screen mapping; without one the object's
 // transform is read as screen pixels, y down.
-#include "engine/input/input.hpp"
-#include "engine/physics/collider.hpp"
-#include "engine/render/world_renderable.hpp"
-
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/world_renderable.hpp"
 
 namespace Lumen::Engine {
 

@@ -2,11 +2,11 @@
 // The draw order the collider system uses to pick the front collider: the highest sorting layer and order among
 // the object's enabled WorldRenderables. Kept apart from colliders.hpp so that only the code that wires the
 // systems together depends on the drawing components.
+#include <optional>
+
 #include "engine/core/object.hpp"
 #include "engine/physics/colliders.hpp"
 #include "engine/render/world_renderable.hpp"
-
-#include <optional>
 
 namespace Lumen::Engine {
 

@@ -1,9 +1,8 @@
 #include "engine/physics/shape.hpp"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 namespace Lumen::Engine {
 

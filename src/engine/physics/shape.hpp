@@ -2,9 +2,9 @@
 // A collider's outline in world units (y up) for one check: a circle or a polygon of any simple outline, convex
 // or not, with its bounding box. The tests work for concave outlines because they look at edges and corners
 // instead of separating axes.
-#include "engine/core/math.hpp"
-
 #include <vector>
+
+#include "engine/core/math.hpp"
 
 namespace Lumen::Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/pool/object_pool.hpp"
 
-#include "engine/core/log.hpp"
-
 #include <algorithm>
+
+#include "engine/core/log.hpp"
 
 namespace Lumen::Engine {
 

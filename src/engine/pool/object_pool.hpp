@@ -16,14 +16,14 @@
 //   auto& coin = world.system<ObjectPool>().spawn("Prefabs/Floor/Coin", &thrower.object());
 //   ...
 //   world.system<ObjectPool>().despawn(coin);
-#include "engine/core/layout.hpp"
-#include "engine/core/world.hpp"
-
 #include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/core/layout.hpp"
+#include "engine/core/world.hpp"
 
 namespace Lumen::Engine {
 
