@@ -31,6 +31,11 @@ RectTransform& RectTransform::of(Object& object) {
   return object.add<RectTransform>();
 }
 
+Vec2 RectTransform::size() const {
+  if (laidOut_) return {rect_.w, rect_.h};
+  return {anchorMin.x == anchorMax.x ? sizeDelta.x : rect_.w, anchorMin.y == anchorMax.y ? sizeDelta.y : rect_.h};
+}
+
 Rect RectTransform::screenRect() const {
   Vec2 p[4] = {toScreen({rect_.x, rect_.y}), toScreen({rect_.x + rect_.w, rect_.y}),
                toScreen({rect_.x, rect_.y + rect_.h}), toScreen({rect_.x + rect_.w, rect_.y + rect_.h})};

@@ -37,7 +37,8 @@ class RectTransform : public Component {
 
   // In the object's own space, relative to the pivot, as of the last layout.
   Rect rect() const { return rect_; }
-  Vec2 size() const { return {rect_.w, rect_.h}; }
+  // Its size; before the first layout, on an axis whose anchors meet, the size delta.
+  Vec2 size() const;
   // Local point to screen pixels (y down) and back, as of the last layout.
   const Affine& localToScreen() const { return toScreen_; }
   Vec2 toScreen(Vec2 local) const { return toScreen_.apply(local); }

@@ -284,6 +284,16 @@ void send(Object* o, const char* what, F&& fn) {
 
 bool UiSystem::hits(Vec2 screen) { return raycast(screen) != nullptr; }
 
+// Runs after the Input system handed out the frame's presses: one that missed the UI still ends the editing.
+void UiSystem::beforeUpdate() {
+  bool pressed = input_ && input_->mouseButtonDown(0);
+  if (input_)
+    for (auto& t : input_->touches())
+      if (t.phase == PointerPhase::Began) pressed = true;
+  if (pressed && !pressedUi_) select(nullptr);
+  pressedUi_ = false;
+}
+
 UiSystem::Press* UiSystem::find(int pointer) {
   for (auto& p : presses_)
     if (p.pointer == pointer) return &p;
@@ -303,6 +313,7 @@ PointerData UiSystem::data(const Press& p, const PointerEvent& e) const {
 
 void UiSystem::pointerDown(const PointerEvent& e) {
   std::erase_if(presses_, [&](const Press& p) { return p.pointer == e.pointer; });
+  pressedUi_ = true;
   Object* hit = raycast(e.position);
   if (Component* sel = selected_.get(); sel && !(hit && (hit == &sel->object() || hit->isChildOf(sel->object()))))
     select(nullptr);

@@ -72,6 +72,7 @@ class UiSystem : public System, public PointerHandler {
   void wheel(Vec2 screen, Vec2 delta) override;
   bool isUI() const override { return true; }
 
+  void beforeUpdate() override;
   void lateUpdate() override { layout(); }
 
  private:
@@ -101,6 +102,7 @@ class UiSystem : public System, public PointerHandler {
   uint64_t layoutFrame_ = ~uint64_t{0};
   std::vector<Press> presses_;
   Handle<Component> selected_;
+  bool pressedUi_ = false;  // a press reached the UI in this frame's input
 };
 
 // Focus changes, for controls that take the keyboard.
