@@ -632,3 +632,55 @@ TEST(UiLayoutFile, ComponentsLoadFromLayoutsWithReferencesAndErrors) {
       LayoutDocument::parse(R"(<Layout><Object name="Y"><Image sprite="ui/none"/></Object></Layout>)", "missing.xml");
   EXPECT_THROW(layouts.build(*missing), NotFoundError);
 }
+
+TEST(UiCanvas, WorldCanvasFollowsTheCameraView) {
+  UiScreen s;
+  View view;
+  view.center = {2, 1};
+  view.pixelsPerUnit = 50;
+  view.screenSize = {540, 960};
+  s.ui->worldView = [&] { return view; };
+  Object& bubble = s.world->create("Bubble");
+  auto& c = bubble.add<Canvas>();
+  c.mode = CanvasMode::World;
+  bubble.setLocalPosition(Vec2{3, 1});
+  bubble.setLocalScale(0.01f);  // 100 canvas pixels a world unit
+  RectTransform::of(bubble).sizeDelta = {200, 100};
+  bubble.add<ColorRect>().color = Color::rgb(0x00FF00);
+  s.frame();
+  EXPECT_EQ(c.passOrder(), PassOrder::WorldOverlay);
+  Rect r = bubble.require<RectTransform>().screenRect();
+  EXPECT_NEAR(r.x, 270, 0.01);  // centred one unit right of the view's centre
+  EXPECT_NEAR(r.y, 480 - 25, 0.01);
+  EXPECT_NEAR(r.w, 100, 0.01);
+  EXPECT_NEAR(r.h, 50, 0.01);
+  EXPECT_EQ(s.pixel(320, 480), 0x00FF00u);
+  view.center = {3, 1};
+  s.frame();
+  EXPECT_EQ(s.pixel(270, 480), 0x00FF00u);
+  EXPECT_NE(s.pixel(340, 480), 0x00FF00u);
+}
+
+TEST(UiText, LaysOutAgainOnlyWhenTextStyleOrSizeChange) {
+  UiScreen s;
+  s.world->addSystem<TextEngine>(s.renderer);
+  Object& o = s.box("Label", nullptr, {0, 0}, {300, 80});
+  auto& t = o.add<Text>();
+  t.setText("Hello");
+  s.frame();
+  s.frame();
+  EXPECT_EQ(t.layoutCount(), 1);
+  t.setText("Hello");
+  o.setLocalPosition(Vec2{50, 50});  // moving is no change of layout
+  s.frame();
+  EXPECT_EQ(t.layoutCount(), 1);
+  t.style.size = 50;
+  s.frame();
+  EXPECT_EQ(t.layoutCount(), 2);
+  o.require<RectTransform>().sizeDelta = {400, 80};
+  s.frame();
+  EXPECT_EQ(t.layoutCount(), 3);
+  t.setText("Bye");
+  s.frame();
+  EXPECT_EQ(t.layoutCount(), 4);
+}
