@@ -19,6 +19,9 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/world_pass.hpp"
+#include "engine/text/text_engine.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace Lumen {
 
@@ -51,6 +54,7 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   world_->addSystem<Audio>(*world_, setup_.assets / "sounds", sound);
 
   registerRenderTypes(*layouts_);
+  registerUiTypes(*layouts_);
   registerPhysicsTypes(*layouts_);
   registerAnimTypes(*layouts_);
   PathFinder::registerTypes(*layouts_);

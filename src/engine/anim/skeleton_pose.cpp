@@ -11,12 +11,6 @@
 
 namespace Lumen::Engine {
 
-Affine Affine::make(float x, float y, float degrees, float scaleX, float scaleY) {
-  float r = degrees * 3.14159265358979f / 180.f;
-  float cs = std::cos(r), sn = std::sin(r);
-  return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
-}
-
 namespace {
 
 // The segment of `keys` holding `time`: index of the key before it and the eased fraction towards the next.
@@ -117,7 +111,7 @@ void SkeletonPose::evaluate(const AnimationState* state) {
   }
   for (size_t i = 0; i < d.bones.size(); ++i) {
     BonePose& p = bones_[i];
-    Affine local = Affine::make(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
+    Affine local = Affine::trs({p.x, p.y}, p.rotation, {p.scaleX, p.scaleY});
     int parent = d.bones[i].parent;
     p.world = parent >= 0 ? bones_[static_cast<size_t>(parent)].world * local : local;
   }
@@ -147,7 +141,7 @@ const BonePose& SkeletonPose::bone(const std::string& name) const {
 void SkeletonPose::corners(const SlotPose& slot, int slotIndex, Vec2 out[4]) const {
   const Attachment& a = *slot.attachment;
   const BonePose& bone = bones_[static_cast<size_t>(data_->slots[static_cast<size_t>(slotIndex)].bone)];
-  Affine m = bone.world * Affine::make(a.x, a.y, a.rotation, a.scaleX, a.scaleY);
+  Affine m = bone.world * Affine::trs({a.x, a.y}, a.rotation, {a.scaleX, a.scaleY});
   float hw = a.width * 0.5f, hh = a.height * 0.5f;
   out[0] = m.apply({-hw, hh});
   out[1] = m.apply({hw, hh});

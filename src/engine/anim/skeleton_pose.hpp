@@ -6,22 +6,13 @@
 #include <vector>
 
 #include "engine/anim/skeleton_data.hpp"
+#include "engine/core/affine.hpp"
 
 namespace Lumen::Engine {
 
 class AnimationState;
 
 // A 2D affine transform: [a c x; b d y] applied to column vectors.
-struct Affine {
-  float a = 1, b = 0, c = 0, d = 1, x = 0, y = 0;
-  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + x, b * p.x + d * p.y + y}; }
-  Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
-            b * o.c + d * o.d, a * o.x + c * o.y + x, b * o.x + d * o.y + y};
-  }
-  static Affine make(float x, float y, float degrees, float scaleX, float scaleY);
-};
-
 struct BonePose {
   float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
   Affine world;  // skeleton space (art pixels, y up)

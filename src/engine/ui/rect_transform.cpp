@@ -8,24 +8,6 @@
 
 namespace Lumen::Engine {
 
-Affine Affine::operator*(const Affine& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
-          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-}
-
-Affine Affine::inverse() const {
-  float det = a * d - b * c;
-  if (det == 0) return {0, 0, 0, 0, 0, 0};
-  float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-  return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
-}
-
-Affine Affine::trs(Vec2 position, float degrees, Vec2 scale) {
-  float r = glm::radians(degrees), cs = std::cos(r), sn = std::sin(r);
-  if (degrees == 0) cs = 1, sn = 0;
-  return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
-}
-
 RectTransform& RectTransform::of(Object& object) {
   if (auto* r = object.get<RectTransform>()) return *r;
   return object.add<RectTransform>();

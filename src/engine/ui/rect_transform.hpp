@@ -4,6 +4,7 @@
 // drawing, and it drives the object's local position; rotation and scale stay the object's own.
 //
 // UI space is canvas pixels with y up, like the world; a rectangle's x, y is its bottom-left corner.
+#include "engine/core/affine.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 
@@ -11,18 +12,6 @@ namespace Lumen::Engine {
 
 class Canvas;
 class Object;
-
-// A 2D affine map: p' = (a x + c y + tx, b x + d y + ty).
-struct Affine {
-  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-  Affine operator*(const Affine& o) const;  // this after o
-  Affine inverse() const;
-  static Affine translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
-  // Position, rotation (degrees, counter-clockwise) and scale, applied scale first.
-  static Affine trs(Vec2 position, float degrees, Vec2 scale);
-};
 
 class RectTransform : public Component {
  public:
