@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/playground/playground_panel.hpp"
 #include "app/playground/wanderer.hpp"
 #include "engine/anim/skeleton.hpp"
 #include "engine/anim/skeletons.hpp"
@@ -44,8 +45,17 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   auto& sprites = world_->addSystem<SpriteLibrary>(*renderer_, setup_.assets / "art");
   if (setup_.display) sprites.setDensity(renderer_->screenSize().y / 1920.f * 2.f);
   auto& pass = world_->addSystem<WorldPass>(*world_, *renderer_);
-  world_->addSystem<Colliders>(
-      *world_, *input_, [&pass] { return pass.view(); }, renderableDrawOrder);
+  auto& colliders =
+      world_->addSystem<Colliders>(*world_, *input_, [&pass] { return pass.view(); }, renderableDrawOrder);
+  // A collider on a UI object (a dragged copy) is laid out in canvas space.
+  colliders.setScreenMapping([](const Object& o, Vec2 p) {
+    auto* rect = o.get<RectTransform>();
+    return rect ? rect->toScreen(p) : o.transformPoint(p);
+  });
+  world_->addSystem<TextEngine>(renderer_, (setup_.assets / "fonts").string());
+  auto& ui = world_->addSystem<UiSystem>(*world_);
+  ui.spriteResolver = [&sprites](const std::string& name) { return &sprites.get(name); };
+  ui.worldView = [&pass] { return pass.view(); };
   world_->addSystem<ObjectPool>(*world_, *layouts_);
   world_->addSystem<PathFinder>(*world_);
   world_->addSystem<Skeletons>(*world_, setup_.assets / "skeletons", spritesFrom(sprites));
@@ -60,6 +70,7 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   PathFinder::registerTypes(*layouts_);
   world_->addSystem<PlaygroundRandom>(random_);
   registerPlaygroundTypes(*layouts_);
+  registerPlaygroundPanel(*layouts_);
 }
 
 Game::~Game() {

@@ -215,7 +215,7 @@ TEST(Layouts, BuildsTreesAndNamesFileAndLineOfErrors) {
   auto doc = LayoutDocument::parse(R"(<Template>
   <Object name="Root" pos="1,2">
     <Label text="hi" target="Child/Leaf"/>
-    <Object name="Child"><Object name="Leaf" active="false"/></Object>
+    <Object name="Child"><Object name="Leaf" active="false"><Label target="../../Child"/></Object></Object>
   </Object>
 </Template>)",
                                    "t.xml");
@@ -225,6 +225,7 @@ TEST(Layouts, BuildsTreesAndNamesFileAndLineOfErrors) {
   EXPECT_EQ(label.text, "hi");
   EXPECT_EQ(label.target, built[0]->find("Child/Leaf"));
   EXPECT_FALSE(label.target->activeInHierarchy());
+  EXPECT_EQ(label.target->require<Label>().target, built[0]->find("Child"));  // ".." steps up
   EXPECT_FLOAT_EQ(built[0]->localPosition().y, 2);
 
   struct Case {

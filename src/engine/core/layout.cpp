@@ -11,6 +11,19 @@ namespace Lumen::Engine {
 
 // ---- Properties.
 
+namespace {
+// A path relative to an object, where ".." steps up to the parent: "../Group", "Box/Mark".
+Object* resolveRelative(Object& from, std::string_view path) {
+  Object* at = &from;
+  while (at && path.substr(0, 2) == "..") {
+    at = at->parent();
+    path.remove_prefix(path.size() > 2 && path[2] == '/' ? 3 : 2);
+  }
+  if (!at) return nullptr;
+  return path.empty() ? at : at->find(path);
+}
+}  // namespace
+
 Properties::Properties(const pugi::xml_node& node, const std::string& file, int line, Object& object, Layouts& layouts)
     : node_(node), file_(file), line_(line), object_(object), layouts_(layouts) {}
 
@@ -86,7 +99,7 @@ void Properties::reference(const char* name, std::function<void(Object&)> bind) 
   if (!v) return;
   std::string target = v;
   Handle<Object> from(&object_);
-  Object* root = layouts_.currentRoot();
+  Handle<Object> root(layouts_.currentRoot());
   std::string file = file_;
   int line = line_;
   std::string attr = name;
@@ -95,9 +108,9 @@ void Properties::reference(const char* name, std::function<void(Object&)> bind) 
     if (target == ".")
       at = from.get();
     else if (!target.empty() && target[0] == '/')
-      at = root ? (target.size() == 1 ? root : root->find(target.substr(1))) : nullptr;
+      at = root ? (target.size() == 1 ? root.get() : root->find(target.substr(1))) : nullptr;
     else if (from)
-      at = from->find(target);
+      at = resolveRelative(*from, target);
     if (!at) throw FileFormatError(file, line, fmt::format("{}=\"{}\" names no object", attr, target));
     bind(*at);
   });
@@ -169,54 +182,43 @@ Object& Layouts::instantiate(const std::string& name, Object* parent) {
 
 std::vector<Object*> Layouts::build(const LayoutDocument& doc, Object* parent) {
   std::vector<Object*> out;
-  auto savedFixups = std::move(fixups_);
-  fixups_.clear();
   Object* savedRoot = currentRoot_;
+  bool outermost = depth_ == 0;
+  // The outermost build makes its trees under an inactive holder, so that no hook runs on a half-made tree, and
+  // binds the references of all of it (templates inside included) before moving each tree to its parent, which
+  // wakes it as authored. Templates built inside it go straight under their inactive parent.
+  if (outermost && !staging_) {
+    staging_ = Handle<Object>(&world_.create("(building)"));
+    staging_->setActive(false);
+    world_.keepAcrossScenes(*staging_);
+  }
+  ++depth_;
   try {
     for (auto node : doc.root().children()) {
       if (node.type() != pugi::node_element) continue;
       if (std::string(node.name()) != "Object")
         throw FileFormatError(doc.file(), doc.lineOf(node), fmt::format("<{}> outside an <Object>", node.name()));
-      // Build inactive so that no hook runs on a half-made tree; activate as authored at the end.
-      Object& obj = world_.create(node.attribute("name").as_string("Object"), parent);
-      bool active = node.attribute("active").as_bool(true);
-      obj.setActive(false);
-      currentRoot_ = &obj;
-      out.push_back(&obj);
-      for (auto attr : node.attributes()) {
-        std::string a = attr.name();
-        if (a != "name" && a != "active" && a != "pos" && a != "scale" && a != "rotation" && a != "tag" && a != "z")
-          throw FileFormatError(doc.file(), doc.lineOf(node), fmt::format("<Object> has no attribute \"{}\"", a));
-      }
-      for (auto child : node.children())
-        if (child.type() == pugi::node_element) {
-          if (std::string(child.name()) == "Object")
-            buildObject(doc, child, &obj);
-          else
-            addComponent(doc, child, obj);
-        }
-      Properties p(node, doc.file(), doc.lineOf(node), obj, *this);
-      obj.setLocalPosition(Vec3(p.vec2("pos"), p.number("z")));
-      obj.setLocalScale(Vec3(p.vec2("scale", {1, 1}), 1));
-      obj.setRotation(p.number("rotation"));
-      obj.setTag(p.text("tag"));
-      for (auto& f : fixups_) f();
-      fixups_.clear();
-      obj.setActive(active);
+      out.push_back(&buildObject(doc, node, outermost ? staging_.get() : parent, true));
     }
+    if (outermost)
+      for (size_t i = 0; i < fixups_.size(); ++i) fixups_[i]();
   } catch (...) {
-    for (Object* o : out) o->destroy();
-    fixups_ = std::move(savedFixups);
+    --depth_;
     currentRoot_ = savedRoot;
+    if (outermost) fixups_.clear();
+    for (Object* o : out) o->destroy();
     throw;
   }
-  fixups_ = std::move(savedFixups);
+  --depth_;
   currentRoot_ = savedRoot;
+  if (outermost) {
+    fixups_.clear();
+    for (Object* o : out) o->setParent(parent);
+  }
   return out;
 }
 
-Object& Layouts::buildObject(const LayoutDocument& doc, const pugi::xml_node& node, Object* parent) {
-  std::string tname = node.name();
+Object& Layouts::buildObject(const LayoutDocument& doc, const pugi::xml_node& node, Object* parent, bool isRoot) {
   Object* obj = nullptr;
   if (auto use = node.attribute("template")) {
     obj = &instantiate(use.as_string(), parent);
@@ -224,6 +226,7 @@ Object& Layouts::buildObject(const LayoutDocument& doc, const pugi::xml_node& no
   } else {
     obj = &world_.create(node.attribute("name").as_string("Object"), parent);
   }
+  if (isRoot) currentRoot_ = obj;
   Properties p(node, doc.file(), doc.lineOf(node), *obj, *this);
   p.text("name");
   p.text("template");

@@ -43,7 +43,7 @@ class Properties {
   Vec2 vec2(const char* name, Vec2 fallback = {}) const;
   Color color(const char* name, Color fallback = {}) const;
   // Calls `bind` once the tree is built with the object at this path (relative to the element's object; a
-  // leading "/" starts at the layout's root). A path that leads nowhere is an error.
+  // leading "/" starts at the layout's root, ".." steps up to the parent). A path that leads nowhere is an error.
   void reference(const char* name, std::function<void(Object&)> bind) const;
   // The element's text content (for Text components with inline keys).
   std::string body() const;
@@ -108,7 +108,7 @@ class Layouts : public System {
   Object* currentRoot() const { return currentRoot_; }
 
  private:
-  Object& buildObject(const LayoutDocument& doc, const pugi::xml_node& node, Object* parent);
+  Object& buildObject(const LayoutDocument& doc, const pugi::xml_node& node, Object* parent, bool isRoot = false);
   void addComponent(const LayoutDocument& doc, const pugi::xml_node& node, Object& object);
 
   World& world_;
@@ -117,6 +117,8 @@ class Layouts : public System {
   std::map<std::string, std::shared_ptr<LayoutDocument>> cache_;
   std::vector<std::function<void()>> fixups_;
   Object* currentRoot_ = nullptr;
+  Handle<Object> staging_;
+  int depth_ = 0;
 };
 
 }  // namespace Lumen::Engine
