@@ -390,3 +390,39 @@ TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
   EXPECT_EQ(o.localPosition().x, 0);
   EXPECT_EQ(u.localPosition().x, 1);
 }
+
+TEST_F(TweenTest, CallbacksMayKillCompleteAndDestroyMidFrame) {
+  Object& o = world.create("O");
+  int completes = 0;
+  Tween self;
+  self = tweens.localMoveX(o, 5, 1.f).onUpdate([&] { self.complete(); }).onComplete([&] { ++completes; });
+  bool laterStarted = false;
+  Sequence s;
+  s = tweens.sequence()
+          .append(tweens.scale(o, 2.f, 0.1f))
+          .appendCallback([&] { s.kill(); })
+          .append(tweens.rotate(o, 30, 0.1f).onStart([&] { laterStarted = true; }));
+  // Chaining from a completion reuses the record just finished.
+  Object& chained = world.create("Chained");
+  Tween next;
+  tweens.scale(chained, 2.f, 0.1f).onComplete([&] { next = tweens.scale(chained, 3.f, 0.1f); });
+  run(0.1f);
+  EXPECT_EQ(o.localPosition().x, 5);
+  EXPECT_EQ(completes, 1);
+  EXPECT_FALSE(s.isActive());
+  EXPECT_FALSE(laterStarted);
+  EXPECT_TRUE(next.isActive());
+  run(0.1f);
+  EXPECT_EQ(chained.localScale().x, 3);
+
+  // The target destroyed from its own tween's callback: nothing more runs for it.
+  Object& doomed = world.create("Doomed");
+  int steps = 0;
+  tweens.localMoveY(doomed, 1, 0.1f).loops(3).onStep([&] {
+    ++steps;
+    doomed.destroy();
+  });
+  run(0.5f);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(tweens.activeCount(), 0u);
+}

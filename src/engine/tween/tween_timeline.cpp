@@ -144,7 +144,7 @@ bool Tweens::play(TweenRecord& s, double from, double to, bool inclusive) {
       TweenRecord& c = *records_[e.child];
       if (!c.alive) continue;
       if (!c.target.alive()) {
-        drop(c);
+        end(c);
         continue;
       }
       double t = std::min(to - e.at, c.totalTime());
@@ -163,7 +163,7 @@ bool Tweens::play(TweenRecord& s, double from, double to, bool inclusive) {
     TweenRecord& c = *records_[e.child];
     if (!c.alive || !c.started) continue;
     if (!c.target.alive()) {
-      drop(c);
+      end(c);
       continue;
     }
     double t = std::clamp(to - e.at, 0.0, c.totalTime());

@@ -104,7 +104,7 @@ bool Tweens::read(TweenRecord& r, Vec4& v) {
   if (isTransform(r.kind)) {
     Object* o = r.target.object();
     if (!o) {
-      drop(r);
+      end(r);
       return false;
     }
     switch (r.kind) {
@@ -132,7 +132,7 @@ bool Tweens::read(TweenRecord& r, Vec4& v) {
       v = Vec4(c.r, c.g, c.b, c.a);
     }
   });
-  if (!ok) drop(r);
+  if (!ok) end(r);
   return ok;
 }
 
@@ -161,7 +161,7 @@ void Tweens::startUp(TweenRecord& r) {
     if (r.kind == TweenRecord::Text) {
       auto& a = std::get<TweenRecord::TextAccess>(r.access);
       if (!world_->guarded(r.target.object(), "tween getter", [&] { r.textStart = a.get ? a.get() : ""; })) {
-        drop(r);
+        end(r);
         return;
       }
     } else if (r.kind != TweenRecord::Count) {
@@ -215,7 +215,7 @@ bool Tweens::write(TweenRecord& r, float eased, float linear, int64_t loop) {
   if (isTransform(r.kind)) {
     Object* o = r.target.object();
     if (!o) {
-      drop(r);
+      end(r);
       return false;
     }
     auto masked = [&](Vec3 now) {
@@ -291,7 +291,7 @@ bool Tweens::write(TweenRecord& r, float eased, float linear, int64_t loop) {
         break;
     }
   });
-  if (!ok) drop(r);
+  if (!ok) end(r);
   return ok;
 }
 

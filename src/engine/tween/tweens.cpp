@@ -113,7 +113,7 @@ Sequence Sequence::place(double at, const TweenRef& t, int how) const {
   TweenRecord* c = t.tweens_ == tweens_ ? t.record() : nullptr;
   if (!s || !c) return *this;
   if (s->started) throw std::logic_error("a tween was added to a sequence that has started");
-  if (c->started || c->parent != TweenRecord::kNone)
+  if (c->started || c->elapsed > 0 || c->parent != TweenRecord::kNone)
     throw std::logic_error("a tween that has started or sits in a sequence was added to a sequence");
   for (TweenRecord* up = s; up; up = up->parent == TweenRecord::kNone ? nullptr : tweens_->records_[up->parent].get())
     if (up == c) throw std::logic_error("a sequence was added to itself");
@@ -204,18 +204,19 @@ TweenRecord& Tweens::make(int kind, TweenTarget target) {
 
 Tween Tweens::tweenOf(TweenRecord& r) { return Tween(this, TweenId{r.self, r.generation}); }
 
+void Tweens::bury(TweenRecord& r) {
+  // Children die with their sequence but keep their records until it is released, since its timeline names them.
+  r.alive = false;
+  ++r.generation;
+  for (auto& e : r.entries)
+    if (e.child != TweenRecord::kNone && records_[e.child]->alive) bury(*records_[e.child]);
+}
+
+// Without callbacks. A sequence plays on without a child ended alone (whose target went).
 void Tweens::end(TweenRecord& r) {
   if (!r.alive) return;
-  bool top = r.parent == TweenRecord::kNone;
-  // Children die with their sequence but keep their records until it is released, since its timeline names them.
-  auto bury = [this](auto& self, TweenRecord& x) -> void {
-    x.alive = false;
-    ++x.generation;
-    for (auto& e : x.entries)
-      if (e.child != TweenRecord::kNone) self(self, *records_[e.child]);
-  };
-  bury(bury, r);
-  if (top) {
+  bury(r);
+  if (r.parent == TweenRecord::kNone) {
     ended_.push_back(r.self);
     activeDirty_ = true;
     sweep();
@@ -375,21 +376,23 @@ Sequence Tweens::sequence(TweenTarget target) {
 // ---- Killing and the frame.
 
 int Tweens::killWhere(bool complete, const std::function<bool(const TweenRecord&)>& match) {
-  int n = 0;
-  ++busy_;
-  uint32_t last = highWater_;
-  for (uint32_t i = 0; i < last; ++i) {
-    TweenRecord& r = *records_[i];
-    if (!r.alive || r.parent != TweenRecord::kNone || !match(r)) continue;
-    ++n;
-    if (complete)
-      finish(r);
-    else
-      end(r);
+  // Those that match now: tweens started by the callbacks of the ones completed here are left alone.
+  std::vector<TweenId> doomed;
+  for (uint32_t i = 0; i < highWater_; ++i) {
+    const TweenRecord& r = *records_[i];
+    if (r.alive && r.parent == TweenRecord::kNone && match(r)) doomed.push_back({r.self, r.generation});
   }
+  ++busy_;
+  for (TweenId id : doomed)
+    if (TweenRecord* r = find(id)) {
+      if (complete)
+        finish(*r);
+      else
+        end(*r);
+    }
   --busy_;
   sweep();
-  return n;
+  return static_cast<int>(doomed.size());
 }
 
 int Tweens::kill(const Object& target, bool complete) {
@@ -411,17 +414,7 @@ int Tweens::killAll(bool complete) {
 void Tweens::objectDestroyed(Object& object) {
   for (uint32_t i = 0; i < highWater_; ++i) {
     TweenRecord& r = *records_[i];
-    if (r.alive && r.target.bound() && r.target.key() == &object) drop(r);
-  }
-}
-
-void Tweens::drop(TweenRecord& r) {
-  if (r.parent == TweenRecord::kNone) {
-    end(r);
-  } else {
-    // Its sequence plays on without it.
-    r.alive = false;
-    ++r.generation;
+    if (r.alive && r.target.bound() && r.target.key() == &object) end(r);
   }
 }
 

@@ -134,6 +134,7 @@ class TweenSettings : public TweenRef {
   Self onComplete(std::function<void()> fn) const { return (setCallback(3, std::move(fn)), self()); }
 
  protected:
+  TweenSettings() = default;
   TweenSettings(Tweens* tweens, TweenId id) : TweenRef(tweens, id) {}
   Self self() const { return Self(tweens_, id_); }
 };
@@ -263,7 +264,7 @@ class Tweens : public System {
   void advance(TweenRecord& r, double delta);
   void finish(TweenRecord& r);
   void end(TweenRecord& r);
-  void drop(TweenRecord& r);
+  void bury(TweenRecord& r);
   void startFrom(TweenRecord& r, bool relative);
   bool read(TweenRecord& r, glm::vec4& value);
   int killWhere(bool complete, const std::function<bool(const TweenRecord&)>& match);
