@@ -21,6 +21,7 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/world_pass.hpp"
 #include "engine/text/text_engine.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
 
@@ -45,8 +46,8 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   auto& sprites = world_->addSystem<SpriteLibrary>(*renderer_, setup_.assets / "art");
   if (setup_.display) sprites.setDensity(renderer_->screenSize().y / 1920.f * 2.f);
   auto& pass = world_->addSystem<WorldPass>(*world_, *renderer_);
-  auto& colliders =
-      world_->addSystem<Colliders>(*world_, *input_, [&pass] { return pass.view(); }, renderableDrawOrder);
+  auto& colliders = world_->addSystem<Colliders>(
+      *world_, *input_, [&pass] { return pass.view(); }, renderableDrawOrder);
   // A collider on a UI object (a dragged copy) is laid out in canvas space.
   colliders.setScreenMapping([](const Object& o, Vec2 p) {
     auto* rect = o.get<RectTransform>();
@@ -56,6 +57,7 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   auto& ui = world_->addSystem<UiSystem>(*world_);
   ui.spriteResolver = [&sprites](const std::string& name) { return &sprites.get(name); };
   ui.worldView = [&pass] { return pass.view(); };
+  world_->addSystem<Tweens>(*world_);
   world_->addSystem<ObjectPool>(*world_, *layouts_);
   world_->addSystem<PathFinder>(*world_);
   world_->addSystem<Skeletons>(*world_, setup_.assets / "skeletons", spritesFrom(sprites));

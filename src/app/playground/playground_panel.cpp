@@ -10,6 +10,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/dropdown.hpp"
@@ -62,23 +63,48 @@ void PlaygroundPanel::start() {
   Object& rows = sheet.child("Rows");
   Handle<Object> sheetHandle(&sheet);
 
-  sheet.child("Close").require<Button>().onClick.add([sheetHandle] { sheetHandle->setActive(false); }, this);
-  object().child("TopBar/Open").require<Button>().onClick.add([sheetHandle] { sheetHandle->setActive(true); }, this);
+  // The sheet pops in and out as the game's windows do: from 0.6 with a back-out ease, 0.15 s.
+  sheet.child("Close").require<Button>().onClick.add(
+      [this, sheetHandle] {
+        auto& tweens = world().system<Tweens>();
+        tweens.kill(*sheetHandle, false);
+        tweens.scale(*sheetHandle, 0.6f, 0.15f).ease(Ease::InBack).onComplete([sheetHandle] {
+          if (sheetHandle) sheetHandle->setActive(false);
+        });
+      },
+      this);
+  object()
+      .child("TopBar/Open")
+      .require<Button>()
+      .onClick.add(
+          [this, sheetHandle] {
+            if (sheetHandle->activeSelf()) return;
+            auto& tweens = world().system<Tweens>();
+            tweens.kill(*sheetHandle, false);
+            sheetHandle->setLocalScale(0.6f);
+            sheetHandle->setActive(true);
+            tweens.scale(*sheetHandle, 1.f, 0.15f).ease(Ease::OutBack);
+          },
+          this);
 
-  rows.child("Actions/Cheer").require<Button>().onClick.add(
-      [this] {
-        for (Wanderer* w : figures(world()))
-          if (auto* sk = w->object().get<Skeleton>()) {
-            sk->play("kaixin", false);
-            sk->state().addAnimation(0, "daiji", true, 0);
-          }
-      },
-      this);
-  rows.child("Actions/Stop").require<Button>().onClick.add(
-      [this] {
-        for (Wanderer* w : figures(world())) w->setEnabled(!w->enabled());
-      },
-      this);
+  rows.child("Actions/Cheer")
+      .require<Button>()
+      .onClick.add(
+          [this] {
+            for (Wanderer* w : figures(world()))
+              if (auto* sk = w->object().get<Skeleton>()) {
+                sk->play("kaixin", false);
+                sk->state().addAnimation(0, "daiji", true, 0);
+              }
+          },
+          this);
+  rows.child("Actions/Stop")
+      .require<Button>()
+      .onClick.add(
+          [this] {
+            for (Wanderer* w : figures(world())) w->setEnabled(!w->enabled());
+          },
+          this);
 
   const std::array<std::pair<const char*, float>, 3> paces{{{"Slow", 0.7f}, {"Normal", 1.4f}, {"Fast", 2.4f}}};
   for (auto [name, speed] : paces) {
@@ -94,25 +120,33 @@ void PlaygroundPanel::start() {
     if (std::string(name) == "Normal") toggle.setIsOn(true);
   }
 
-  rows.child("Zoom/Slider").require<Slider>().onValueChanged.add(
-      [this](float size) {
-        for (Object* root : world().roots())
-          if (auto* cam = root->get<VirtualCamera>()) cam->size = size;
-      },
-      this);
+  rows.child("Zoom/Slider")
+      .require<Slider>()
+      .onValueChanged.add(
+          [this](float size) {
+            for (Object* root : world().roots())
+              if (auto* cam = root->get<VirtualCamera>()) cam->size = size;
+          },
+          this);
 
   Handle<Object> greeting(&object().child("Greeting"));
-  rows.child("Choices/Language").require<Dropdown>().onValueChanged.add(
-      [greeting](int index) {
-        auto& text = greeting->require<Text>();
-        const Phrase& p = kPhrases.at(static_cast<size_t>(index));
-        text.style.language = p.code;
-        text.setText(p.line);
-      },
-      this);
-  rows.child("Choices/Name").require<InputField>().onValueChanged.add(
-      [greeting](const std::string& name) { greeting->require<Text>().setText(name.empty() ? "Hello!" : "Hello, " + name + "!"); },
-      this);
+  rows.child("Choices/Language")
+      .require<Dropdown>()
+      .onValueChanged.add(
+          [greeting](int index) {
+            auto& text = greeting->require<Text>();
+            const Phrase& p = kPhrases.at(static_cast<size_t>(index));
+            text.style.language = p.code;
+            text.setText(p.line);
+          },
+          this);
+  rows.child("Choices/Name")
+      .require<InputField>()
+      .onValueChanged.add(
+          [greeting](const std::string& name) {
+            greeting->require<Text>().setText(name.empty() ? "Hello!" : "Hello, " + name + "!");
+          },
+          this);
 
   Object& content = rows.child("Phrases/Viewport/Content");
   auto& layouts = world().system<Layouts>();
