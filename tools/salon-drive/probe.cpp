@@ -68,8 +68,8 @@ bool Probe::visible(Object& object) {
   if (auto* group = object.getInParent<CanvasGroup>(); group && group->alpha <= 0.001f) return false;
   auto r = screenRect(object);
   if (!r) return true;
-  Vec2 size = object.world().findSystem<UiSystem>() ? object.world().findSystem<UiSystem>()->screenSize()
-                                                     : Vec2{1e9f, 1e9f};
+  Vec2 size =
+      object.world().findSystem<UiSystem>() ? object.world().findSystem<UiSystem>()->screenSize() : Vec2{1e9f, 1e9f};
   return r->w > 0 && r->h > 0 && r->x < size.x && r->y < size.y && r->x + r->w > 0 && r->y + r->h > 0;
 }
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A real window under Xvfb answers a real click, and SIGTERM quits the game cleanly.
+# Usage: real_click.sh BUILD_DIR
+set -euo pipefail
+bin="$1/bin/lumen-salon"
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 100))
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin" --size 540x960 --save-dir "$work/save" >"$work/game.log" 2>&1 &
+game=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name "Lumen Salon" 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
+sleep 2  # the first frames draw
+
+# The colour of one pixel of the window, as #RRGGBB.
+pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+
+# The control sheet covers the lower half; its close button sits at its top right corner.
+before=$(pixel 270 760)
+xdotool mousemove --window "$window" 509 433 click 1
+sleep 1
+after=$(pixel 270 760)
+echo "sheet pixel before the click: $before, after: $after"
+[ "$before" != "$after" ] || { echo "the click changed nothing"; exit 1; }
+
+kill -TERM "$game"
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game" 2>/dev/null; then echo "SIGTERM did not quit the game"; exit 1; fi
+wait "$game" && code=0 || code=$?
+game=""
+[ "$code" -eq 0 ] || { echo "the game exited with $code"; cat "$work/game.log"; exit 1; }
+[ -f "$work/save/prefs.db" ] || { echo "no save was written"; exit 1; }
+echo "a real click closed the sheet; SIGTERM quit and saved"
