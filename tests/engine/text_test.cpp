@@ -162,7 +162,7 @@ TEST(TextEngine, DrawsTwelveLanguagesWrappedShrunkOutlinedAndColoured) {
   screen.renderer->addPass(PassOrder::Screen, [&](DrawList& list) {
     for (const Shown& s : shown) {
       list.rect(s.box, Color::rgb(0xF4D9B8));  // the box, to see alignment in the screenshot
-      text.draw(list, s.layout, s.box);
+      text.drawText(list, s.layout, s.box);
     }
   });
   screen.frame();
@@ -227,7 +227,7 @@ TEST(TextEngine, LargeTextAndWideOutlinesAreRasterisedAtTheirScreenSize) {
     EXPECT_EQ(layouts.back().lines, 1) << i.text;
   }
   screen.renderer->addPass(PassOrder::Screen, [&](DrawList& list) {
-    for (size_t k = 0; k < layouts.size(); ++k) text.draw(list, layouts[k], items[k].box);
+    for (size_t k = 0; k < layouts.size(); ++k) text.drawText(list, layouts[k], items[k].box);
   });
   screen.frame();
   screen.shot("/tmp/lumen-text/large.png");

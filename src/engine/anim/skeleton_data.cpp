@@ -210,8 +210,12 @@ class Parser {
       if (t != "bone" && t != "slot" && t != "skin" && t != "clip")
         Element(n, doc_).fail(fmt::format("unknown element <{}> in <skeleton>", t));
     }
-    for (auto& [slot, name, line] : attachmentUses_) {
-      bool found = std::any_of(d_.skins.begin(), d_.skins.end(), [&](const Skin& s) { return s.find(slot, name); });
+    for (auto& use : attachmentUses_) {
+      const auto& [slot, name, line] = use;
+      const auto& slotName = slot;
+      const auto& attachment = name;
+      bool found =
+          std::any_of(d_.skins.begin(), d_.skins.end(), [&](const Skin& s) { return s.find(slotName, attachment); });
       if (!found)
         throw FileFormatError(doc_.file(), line,
                               fmt::format("no skin has attachment \"{}\" for slot \"{}\"", name, d_.slots[slot].name));

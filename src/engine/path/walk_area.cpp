@@ -242,7 +242,7 @@ void WalkGraph::addCorner(DVec2 at, DVec2 in, DVec2 out) {
 // A shortest route only bends at a corner along lines that touch the corner without entering it: lines whose
 // direction lies between the corner's two edges (or opposite). Other links can never be part of one.
 bool WalkGraph::tangent(int node, DVec2 direction) const {
-  auto [d1, d2] = turns_[size_t(node)];
+  const DVec2 d1 = turns_[size_t(node)].first, d2 = turns_[size_t(node)].second;
   if (d1 == DVec2{}) return true;
   double len = glm::length(direction);
   if (len <= 0) return true;

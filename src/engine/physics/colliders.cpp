@@ -205,7 +205,9 @@ void Colliders::afterUpdate() {
   // Objects are freed only at the end of the frame, so every collider named here can still be read; a handler
   // that destroys one takes its contacts out of `contacts_`, and its enter is then skipped.
   for (auto& [t, o] : ended) sendExit(*t, *o);
-  for (auto& [t, o] : fresh) {
+  for (auto& pair : fresh) {
+    Collider* t = pair.first;
+    Collider* o = pair.second;
     auto it = std::find_if(contacts_.begin(), contacts_.end(),
                            [&](const Contact& c) { return c.trigger == t && c.other == o; });
     if (it == contacts_.end() || it->entered) continue;

@@ -456,7 +456,7 @@ TextLayout TextEngine::layout(std::string_view utf8, const TextStyle& style, Vec
   return out;
 }
 
-void TextEngine::draw(DrawList& list, const TextLayout& layout, const Rect& box, float alpha) {
+void TextEngine::drawText(DrawList& list, const TextLayout& layout, const Rect& box, float alpha) {
   if (!layout.impl || !list.renderer() || alpha <= 0) return;
   State& s = *state_;
   const TextLayout::Impl& impl = *layout.impl;

@@ -72,7 +72,7 @@ class TextEngine : public System {
   // of 0 or less leaves that direction unbounded. The same arguments give back the same cached layout.
   TextLayout layout(std::string_view utf8, const TextStyle& style, Vec2 box, float scale);
   // Draws inside `box` (screen pixels) with the style's alignment, multiplying every colour's alpha by `alpha`.
-  void draw(DrawList& list, const TextLayout& layout, const Rect& box, float alpha = 1);
+  void drawText(DrawList& list, const TextLayout& layout, const Rect& box, float alpha = 1);
   // Whether some installed font has a glyph for every character (used by the asset check).
   bool covers(std::string_view utf8) const;
 

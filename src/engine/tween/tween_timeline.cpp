@@ -24,7 +24,8 @@ int64_t loopsPlayed(const TweenRecord& r, double position) {
 bool Tweens::call(TweenRecord& r, std::function<void()>& slot, const char* what) {
   if (!slot || silent_ > 0) return r.alive;
   // Runs it moved out of its slot, so that a callback that replaces itself does not destroy what is running.
-  std::function<void()> fn = std::move(slot);
+  std::function<void()> fn;
+  fn.swap(slot);
   world_->guarded(r.target.object(), what, fn);
   if (!slot) slot = std::move(fn);
   return r.alive;

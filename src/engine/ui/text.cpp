@@ -34,7 +34,7 @@ void Text::drawUi(DrawList& list, const RectTransform& rt, float alpha) {
   if (text_.empty() || color.a * tint.a * alpha <= 0) return;
   Rect box = rt.screenRect();
   const TextLayout& l = ensure({box.w, box.h}, scaleOf(rt));
-  world().system<TextEngine>().draw(list, l, box, alpha);
+  world().system<TextEngine>().drawText(list, l, box, alpha);
 }
 
 Vec2 Text::laidOutSize() const {
