@@ -14,6 +14,7 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/world_pass.hpp"
+#include "engine/tween/tweens.hpp"
 
 using namespace Lumen::Engine;
 
@@ -30,6 +31,11 @@ struct Spinner : Component {
 };
 
 struct Still : Component {};
+
+// A bar's fill, driven by a tween through its setter.
+struct Gauge : Component {
+  float value = 0;
+};
 
 // Walks a fixed loop of waypoints round the room, as a figure does between path searches.
 struct LoopWalker : Component {
@@ -97,13 +103,40 @@ static void BM_FrameWithFewActiveOfManyObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithFewActiveOfManyObjects)->Unit(benchmark::kMicrosecond);
 
-// The update of a busy frame: 5,000 objects (500 active), 60 walking animated figures.
+// 100 tweens running for good: icons bobbing, counters pulsing, bars filling.
+void addTweens(World& w, int count) {
+  auto& tweens = w.system<Tweens>();
+  for (int i = 0; i < count; ++i) {
+    Object& o = w.create("tweened");
+    auto& gauge = o.add<Gauge>();
+    switch (i % 4) {
+      case 0:
+        tweens.localMoveY(o, 1, 0.8f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
+        break;
+      case 1:
+        tweens.scale(o, 1.2f, 0.4f).ease(Ease::OutBack).loops(-1, LoopType::Yoyo);
+        break;
+      case 2:
+        tweens.rotate(o, 180, 1.5f).loops(-1, LoopType::Restart);
+        break;
+      default:
+        tweens
+            .to(
+                &gauge, [&gauge] { return gauge.value; }, [&gauge](float v) { gauge.value = v; }, 1.f, 0.6f)
+            .loops(-1, LoopType::Yoyo);
+    }
+  }
+}
+
+// The update of a busy frame: 5,000 objects (500 active), 60 walking animated figures, 100 tweens.
 static void BM_UpdateOfABusyFrame(benchmark::State& state) {
   World w;
+  w.addSystem<Tweens>(w);
   w.addSystem<PathFinder>(w);
   w.addSystem<Skeletons>(w, assets() / "skeletons");
   fillObjects(w);
   addFigures(w, 60);
+  addTweens(w, 100);
   for (int i = 0; i < 10; ++i) w.tick(0.016f, false);
   for (auto _ : state) w.tick(0.016f, false);
   state.counters["objects"] = static_cast<double>(w.objectCount());

@@ -1,5 +1,8 @@
 #include "app/game.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/playground/playground_panel.hpp"
 #include "app/playground/wanderer.hpp"
 #include "engine/anim/skeleton.hpp"
@@ -44,7 +47,6 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   renderer_ = &world_->addSystem<Renderer>(setup_.display);
   renderer_->setHeadlessSize(setup_.screen);
   auto& sprites = world_->addSystem<SpriteLibrary>(*renderer_, setup_.assets / "art");
-  if (setup_.display) sprites.setDensity(renderer_->screenSize().y / 1920.f * 2.f);
   auto& pass = world_->addSystem<WorldPass>(*world_, *renderer_);
   auto& colliders = world_->addSystem<Colliders>(
       *world_, *input_, [&pass] { return pass.view(); }, renderableDrawOrder);
@@ -65,6 +67,7 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   sound.openDevice = setup_.display != nullptr;
   world_->addSystem<Audio>(*world_, setup_.assets / "sounds", sound);
 
+  resized();
   registerRenderTypes(*layouts_);
   registerUiTypes(*layouts_);
   registerPhysicsTypes(*layouts_);
@@ -81,6 +84,16 @@ Game::~Game() {
 }
 
 void Game::start(const std::string& scene) { scenes_->load(scene); }
+
+void Game::resized() {
+  if (!setup_.display) return;
+  // Art is drawn for the 1080 x 1920 canvas; the world may be zoomed in up to about twice that.
+  Vec2 size = renderer_->screenSize();
+  float canvas = std::min(size.x / 1080.f, size.y / 1920.f);
+  float density = std::clamp(std::ceil(canvas * 2.f * 4.f) / 4.f, 0.5f, 4.f);
+  auto& sprites = world_->system<SpriteLibrary>();
+  if (density != sprites.density()) sprites.setDensity(density);
+}
 
 void Game::frame(float delta, bool draw) { world_->tick(delta, draw); }
 

@@ -59,6 +59,8 @@ class Game {
   const Engine::PreferencesReport& saveReport() const { return saveReport_; }
 
   void start(const std::string& scene);
+  // The drawable size changed: drawings are rasterised again at the new density, so they stay sharp.
+  void resized();
   void frame(float delta, bool draw);
   // The quit hook: components save, then the store flushes. Safe to call twice.
   void quit();

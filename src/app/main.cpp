@@ -58,8 +58,13 @@ int main(int argc, char** argv) {
     setup.display = &display;
     try {
       Game game(setup);
+      // A save that could not be read was set aside; say so before anything else.
+      if (!game.saveReport().message.empty())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Lumen Salon", game.saveReport().message.c_str(),
+                                 display.window());
       game.start("Playground");
       Engine::MainLoop loop(game.world(), display, game.input());
+      loop.onResize = [&game] { game.resized(); };
       int code = loop.run();
       game.quit();
       return code;

@@ -168,6 +168,12 @@ void Skeleton::draw(DrawList& list, const Affine& toScreen) {
   }
 }
 
+bool Skeleton::worldBounds(Rect& out) const {
+  if (!data_) return false;
+  out = transformedBounds(toWorld(), cullBounds_);
+  return true;
+}
+
 void Skeleton::drawWorld(DrawList& list, const View& view) {
   if (!data_) return;
   Affine m = toWorld();
@@ -206,6 +212,7 @@ void Skeleton::onDisable() {
 }
 
 void Skeleton::load(const Properties& p) {
+  visibleInsideMask = p.flag("maskInside", visibleInsideMask);
   if (p.has("data")) setData(p.text("data"));
   if (p.has("skin")) {
     if (!data_) p.fail("skin=\"...\" needs data=\"...\"");

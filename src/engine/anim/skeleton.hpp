@@ -60,6 +60,8 @@ class Skeleton : public WorldRenderable {
   Vec2 boneWorldPosition(const std::string& bone);
   // The drawn extent in world units (x, y bottom-left), under the object's transform.
   Rect drawnBounds();
+  // The extent of the last drawn pose (the setup pose before the first draw), in world units.
+  bool worldBounds(Rect& out) const override;
   // Times the pose was computed, for checking that nobody pays for what is not seen.
   uint64_t poseEvaluations() const { return pose_ ? pose_->evaluations() : 0; }
 
