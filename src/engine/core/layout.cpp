@@ -38,6 +38,13 @@ bool Properties::has(const char* name) const { return node_.attribute(name) != n
 
 void Properties::fail(const std::string& cause) const { throw FileFormatError(file_, line_, cause); }
 
+void Properties::failChoice(const char* name, const std::string& value, const std::vector<const char*>& words) const {
+  std::string list;
+  for (size_t i = 0; i < words.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
+  fail(fmt::format("{}=\"{}\" is not {}", name, value, list));
+}
+
 std::string Properties::text(const char* name, const std::string& fallback) const {
   const char* v = raw(name);
   return v ? std::string(v) : fallback;

@@ -12,10 +12,12 @@
 // Every attribute a component does not read is an error naming file and line, so a typo never passes silently.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/core/world.hpp"
@@ -45,10 +47,24 @@ class Properties {
   // Calls `bind` once the tree is built with the object at this path (relative to the element's object; a
   // leading "/" starts at the layout's root, ".." steps up to the parent). A path that leads nowhere is an error.
   void reference(const char* name, std::function<void(Object&)> bind) const;
+  // One of a fixed set of words, as in `choice("mode", {{"simple", Mode::Simple}, {"sliced", Mode::Sliced}}, mode)`;
+  // another word is an error that lists the allowed ones.
+  template <class E>
+  E choice(const char* name, std::initializer_list<std::pair<const char*, E>> options, E fallback) const {
+    if (!has(name)) return fallback;
+    std::string v = text(name);
+    std::vector<const char*> words;
+    for (const auto& option : options) {
+      if (v == option.first) return option.second;
+      words.push_back(option.first);
+    }
+    failChoice(name, v, words);
+  }
   // The element's text content (for Text components with inline keys).
   std::string body() const;
 
   [[noreturn]] void fail(const std::string& cause) const;
+  [[noreturn]] void failChoice(const char* name, const std::string& value, const std::vector<const char*>& words) const;
   Object& object() const { return object_; }
   Layouts& layouts() const { return layouts_; }
   const std::string& file() const { return file_; }

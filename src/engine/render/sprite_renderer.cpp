@@ -149,22 +149,20 @@ void SpriteRenderer::load(const Properties& p) {
   flipY = p.flag("flipY", flipY);
   visibleInsideMask = p.flag("maskInside", visibleInsideMask);
   size = p.vec2("size", size);
-  std::string mode = p.text("mode", "simple");
-  if (mode == "simple")
-    drawMode = SpriteDrawMode::Simple;
-  else if (mode == "sliced")
-    drawMode = SpriteDrawMode::Sliced;
-  else if (mode == "tiled")
-    drawMode = SpriteDrawMode::Tiled;
-  else
-    p.fail("mode=\"" + mode + "\" is not simple, sliced or tiled");
-  std::string mat = p.text("material", "normal");
-  if (mat == "grey")
-    material = Material::grey();
-  else if (mat == "scrolling")
-    material.kind = Material::Kind::Scrolling;
-  else if (mat != "normal")
-    p.fail("material=\"" + mat + "\" is not normal, grey or scrolling");
+  drawMode = p.choice(
+      "mode",
+      {{"simple", SpriteDrawMode::Simple}, {"sliced", SpriteDrawMode::Sliced}, {"tiled", SpriteDrawMode::Tiled}},
+      drawMode);
+  switch (p.choice("material", {{"normal", 0}, {"grey", 1}, {"scrolling", 2}}, -1)) {
+    case 1:
+      material = Material::grey();
+      break;
+    case 2:
+      material.kind = Material::Kind::Scrolling;
+      break;
+    default:
+      break;
+  }
   material.scrollSpeed = p.vec2("scrollSpeed", material.scrollSpeed);
 
   if (!p.has("sprite")) return;

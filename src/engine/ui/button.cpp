@@ -52,17 +52,9 @@ void Selectable::refresh() {
 
 void Selectable::load(const Properties& p) {
   interactable = p.flag("interactable", interactable);
-  if (p.has("transition")) {
-    std::string t = p.text("transition");
-    if (t == "none")
-      transition = Transition::None;
-    else if (t == "tint")
-      transition = Transition::ColorTint;
-    else if (t == "sprite")
-      transition = Transition::SpriteSwap;
-    else
-      p.fail("transition=\"" + t + "\" is not none, tint or sprite");
-  }
+  transition = p.choice(
+      "transition", {{"none", Transition::None}, {"tint", Transition::ColorTint}, {"sprite", Transition::SpriteSwap}},
+      transition);
   normalColor = p.color("normalColor", normalColor);
   pressedColor = p.color("pressedColor", pressedColor);
   disabledColor = p.color("disabledColor", disabledColor);

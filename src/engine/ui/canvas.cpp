@@ -26,15 +26,7 @@ void Canvas::onDisable() {
 }
 
 void Canvas::load(const Properties& p) {
-  if (p.has("mode")) {
-    std::string m = p.text("mode");
-    if (m == "screen")
-      mode = CanvasMode::Screen;
-    else if (m == "world")
-      mode = CanvasMode::World;
-    else
-      p.fail("mode=\"" + m + "\" is neither screen nor world");
-  }
+  mode = p.choice("mode", {{"screen", CanvasMode::Screen}, {"world", CanvasMode::World}}, mode);
   sortOrder = p.integer("sortOrder", sortOrder);
   overrideSorting = p.flag("overrideSorting", overrideSorting);
   referenceResolution = p.vec2("referenceResolution", referenceResolution);

@@ -189,41 +189,19 @@ void Image::drawUi(DrawList& list, const RectTransform& rt, float alpha) {
 void Image::load(const Properties& p) {
   Graphic::load(p);
   if (p.has("sprite")) setSprite(p.text("sprite"));
-  if (p.has("type")) {
-    std::string t = p.text("type");
-    if (t == "simple")
-      type = ImageType::Simple;
-    else if (t == "sliced")
-      type = ImageType::Sliced;
-    else if (t == "filled")
-      type = ImageType::Filled;
-    else
-      p.fail("type=\"" + t + "\" is not simple, sliced or filled");
-  }
-  if (p.has("fillMethod")) {
-    std::string t = p.text("fillMethod");
-    if (t == "horizontal")
-      fillMethod = FillMethod::Horizontal;
-    else if (t == "vertical")
-      fillMethod = FillMethod::Vertical;
-    else if (t == "radial360")
-      fillMethod = FillMethod::Radial360;
-    else
-      p.fail("fillMethod=\"" + t + "\" is not horizontal, vertical or radial360");
-  }
-  if (p.has("fillOrigin")) {
-    std::string t = p.text("fillOrigin");
-    if (t == "left")
-      fillOrigin = FillOrigin::Left;
-    else if (t == "right")
-      fillOrigin = FillOrigin::Right;
-    else if (t == "bottom")
-      fillOrigin = FillOrigin::Bottom;
-    else if (t == "top")
-      fillOrigin = FillOrigin::Top;
-    else
-      p.fail("fillOrigin=\"" + t + "\" is not left, right, bottom or top");
-  }
+  type = p.choice("type", {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}},
+                  type);
+  fillMethod = p.choice("fillMethod",
+                        {{"horizontal", FillMethod::Horizontal},
+                         {"vertical", FillMethod::Vertical},
+                         {"radial360", FillMethod::Radial360}},
+                        fillMethod);
+  fillOrigin = p.choice("fillOrigin",
+                        {{"left", FillOrigin::Left},
+                         {"right", FillOrigin::Right},
+                         {"bottom", FillOrigin::Bottom},
+                         {"top", FillOrigin::Top}},
+                        fillOrigin);
   fillAmount = p.number("fillAmount", fillAmount);
   fillClockwise = p.flag("clockwise", fillClockwise);
   preserveAspect = p.flag("preserveAspect", preserveAspect);

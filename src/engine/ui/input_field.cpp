@@ -152,17 +152,10 @@ void InputField::load(const Properties& p) {
   Selectable::load(p);
   text_ = p.text("text", text_);
   characterLimit = p.integer("characterLimit", characterLimit);
-  if (p.has("contentType")) {
-    std::string c = p.text("contentType");
-    if (c == "standard")
-      contentType = ContentType::Standard;
-    else if (c == "integer")
-      contentType = ContentType::Integer;
-    else if (c == "decimal")
-      contentType = ContentType::Decimal;
-    else
-      p.fail("contentType=\"" + c + "\" is not standard, integer or decimal");
-  }
+  contentType = p.choice(
+      "contentType",
+      {{"standard", ContentType::Standard}, {"integer", ContentType::Integer}, {"decimal", ContentType::Decimal}},
+      contentType);
   if (p.has("textObject")) p.reference("textObject", [this](Object& o) { textObject = Handle<Object>(&o); });
   if (p.has("placeholder")) p.reference("placeholder", [this](Object& o) { placeholder = Handle<Object>(&o); });
 }

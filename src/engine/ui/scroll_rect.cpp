@@ -205,17 +205,10 @@ void ScrollRect::load(const Properties& p) {
   if (p.has("viewport")) p.reference("viewport", [this](Object& o) { viewport = Handle<Object>(&o); });
   horizontal = p.flag("horizontal", horizontal);
   vertical = p.flag("vertical", vertical);
-  if (p.has("movement")) {
-    std::string m = p.text("movement");
-    if (m == "elastic")
-      movement = Movement::Elastic;
-    else if (m == "clamped")
-      movement = Movement::Clamped;
-    else if (m == "unrestricted")
-      movement = Movement::Unrestricted;
-    else
-      p.fail("movement=\"" + m + "\" is not elastic, clamped or unrestricted");
-  }
+  movement = p.choice(
+      "movement",
+      {{"elastic", Movement::Elastic}, {"clamped", Movement::Clamped}, {"unrestricted", Movement::Unrestricted}},
+      movement);
   elasticity = p.number("elasticity", elasticity);
   inertia = p.flag("inertia", inertia);
   decelerationRate = p.number("deceleration", decelerationRate);

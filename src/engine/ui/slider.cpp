@@ -86,19 +86,12 @@ void Slider::load(const Properties& p) {
   minValue = p.number("min", minValue);
   maxValue = p.number("max", maxValue);
   wholeNumbers = p.flag("wholeNumbers", wholeNumbers);
-  if (p.has("direction")) {
-    std::string d = p.text("direction");
-    if (d == "leftToRight")
-      direction = SliderDirection::LeftToRight;
-    else if (d == "rightToLeft")
-      direction = SliderDirection::RightToLeft;
-    else if (d == "bottomToTop")
-      direction = SliderDirection::BottomToTop;
-    else if (d == "topToBottom")
-      direction = SliderDirection::TopToBottom;
-    else
-      p.fail("direction=\"" + d + "\" is not leftToRight, rightToLeft, bottomToTop or topToBottom");
-  }
+  direction = p.choice("direction",
+                       {{"leftToRight", SliderDirection::LeftToRight},
+                        {"rightToLeft", SliderDirection::RightToLeft},
+                        {"bottomToTop", SliderDirection::BottomToTop},
+                        {"topToBottom", SliderDirection::TopToBottom}},
+                       direction);
   value_ = p.number("value", value_);
   if (p.has("fill")) p.reference("fill", [this](Object& o) { fill = Handle<Object>(&o); });
   if (p.has("handle")) p.reference("handle", [this](Object& o) { handle = Handle<Object>(&o); });

@@ -61,28 +61,11 @@ void Text::load(const Properties& p) {
   if (p.has("alpha")) color.a = p.number("alpha");
   text_ = p.has("text") ? p.text("text") : p.body();
   style.size = p.number("size", style.size);
-  if (p.has("align")) {
-    std::string a = p.text("align");
-    if (a == "left")
-      style.align = TextAlign::Left;
-    else if (a == "center")
-      style.align = TextAlign::Center;
-    else if (a == "right")
-      style.align = TextAlign::Right;
-    else
-      p.fail("align=\"" + a + "\" is not left, center or right");
-  }
-  if (p.has("valign")) {
-    std::string a = p.text("valign");
-    if (a == "top")
-      style.valign = TextVAlign::Top;
-    else if (a == "middle")
-      style.valign = TextVAlign::Middle;
-    else if (a == "bottom")
-      style.valign = TextVAlign::Bottom;
-    else
-      p.fail("valign=\"" + a + "\" is not top, middle or bottom");
-  }
+  style.align = p.choice(
+      "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}, style.align);
+  style.valign =
+      p.choice("valign", {{"top", TextVAlign::Top}, {"middle", TextVAlign::Middle}, {"bottom", TextVAlign::Bottom}},
+               style.valign);
   style.wrap = p.flag("wrap", style.wrap);
   style.shrinkToFit = p.flag("shrink", style.shrinkToFit);
   style.minSize = p.number("minSize", style.minSize);
