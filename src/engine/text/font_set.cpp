@@ -11,14 +11,14 @@ namespace Lumen::Engine {
 
 namespace {
 
-struct FaceSpec {
+struct FaceFile {
   const char* file;
   long index;          // the expected face in a collection; checked against `family`
   const char* family;  // empty: any
   const char* systemDir;
 };
 
-constexpr FaceSpec kFaces[kFaceCount] = {
+constexpr FaceFile kFaces[kFaceCount] = {
     {"Comfortaa-Bold.ttf", 0, "", "/usr/share/fonts/truetype/comfortaa"},
     {"NotoSansThai-Bold.ttf", 0, "", "/usr/share/fonts/truetype/noto"},
     {"NotoSansCJK-Bold.ttc", 2, "Noto Sans CJK SC", "/usr/share/fonts/opentype/noto"},
@@ -50,12 +50,12 @@ FontSet::FontSet(const std::string& fontDir) {
 
 void FontSet::openFaces(const std::string& fontDir) {
   for (int f = 0; f < kFaceCount; ++f) {
-    const FaceSpec& spec = kFaces[f];
+    const FaceFile& face = kFaces[f];
     std::vector<std::string> tried;
     std::string found;
-    for (const std::string& dir : {fontDir, std::string(spec.systemDir)}) {
+    for (const std::string& dir : {fontDir, std::string(face.systemDir)}) {
       if (dir.empty()) continue;
-      std::string candidate = (std::filesystem::path(dir) / spec.file).string();
+      std::string candidate = (std::filesystem::path(dir) / face.file).string();
       tried.push_back(candidate);
       if (std::filesystem::is_regular_file(candidate)) {
         found = candidate;
@@ -65,7 +65,7 @@ void FontSet::openFaces(const std::string& fontDir) {
     if (found.empty()) {
       std::string where;
       for (const auto& t : tried) where += (where.empty() ? "" : ", ") + t;
-      throw NotFoundError(std::string("font ") + spec.file + " not found (looked in " + where + ")");
+      throw NotFoundError(std::string("font ") + face.file + " not found (looked in " + where + ")");
     }
     int file = -1;
     for (size_t k = 0; k < files_.size(); ++k)
@@ -77,24 +77,24 @@ void FontSet::openFaces(const std::string& fontDir) {
       file = static_cast<int>(files_.size()) - 1;
     }
     fileOf_[f] = file;
-    indexOf_[f] = spec.index;
+    indexOf_[f] = face.index;
     // A collection from another release may order its faces differently: find the face by its family name.
     TTF_Font* probe = open(static_cast<Face>(f), kProbeSize);
-    if (probe && spec.family[0] && std::strcmp(familyOf(probe), spec.family) != 0) {
+    if (probe && face.family[0] && std::strcmp(familyOf(probe), face.family) != 0) {
       long faces = TTF_FontFaces(probe);
       TTF_CloseFont(probe);
       probe = nullptr;
       for (long i = 0; i < faces && !probe; ++i) {
         indexOf_[f] = i;
         probe = open(static_cast<Face>(f), kProbeSize);
-        if (probe && std::strcmp(familyOf(probe), spec.family) != 0) {
+        if (probe && std::strcmp(familyOf(probe), face.family) != 0) {
           TTF_CloseFont(probe);
           probe = nullptr;
         }
       }
     }
     if (!probe) {
-      throw NotFoundError(std::string("font face ") + (spec.family[0] ? spec.family : spec.file) + " not found in " +
+      throw NotFoundError(std::string("font face ") + (face.family[0] ? face.family : face.file) + " not found in " +
                           found);
     }
     probe_[f] = probe;
