@@ -1,10 +1,16 @@
 // The object model: hook order, activity, handles, routines, delayed calls, messages and layouts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/layout.hpp"
+#include "engine/core/scenes.hpp"
 #include "engine/core/world.hpp"
 
 using namespace Lumen::Engine;
@@ -250,4 +256,46 @@ TEST(Layouts, BuildsTreesAndNamesFileAndLineOfErrors) {
   }
   w.tick(0.016f);
   EXPECT_EQ(w.roots().size(), 1u);  // failed builds leave nothing behind
+}
+
+TEST(Scenes, ABackgroundLoadWaitsForActivationAndKeepsWhatWasKept) {
+  auto dir = std::filesystem::temp_directory_path() / ("lumen-scenes-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes" / "Next.xml") << "<Scene><Object name=\"Arrived\"/></Scene>";
+  {
+    World w;
+    auto& layouts = w.addSystem<Layouts>(w, dir);
+    auto& scenes = w.addSystem<Scenes>(w, layouts);
+    Object& kept = w.create("Manager");
+    w.keepAcrossScenes(kept);
+    w.create("Old");
+    auto load = scenes.loadAsync("Next");
+    load->allowActivation = false;
+    for (int i = 0; i < 200 && load->progress() < 0.9f; ++i) {
+      w.tick(0.016f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    w.tick(0.016f);
+    EXPECT_NE(w.find("Old"), nullptr);  // held: the old scene is still there
+    EXPECT_EQ(w.find("Arrived"), nullptr);
+    load->allowActivation = true;
+    w.tick(0.016f);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(scenes.current(), "Next");
+    EXPECT_NE(w.find("Arrived"), nullptr);
+    EXPECT_EQ(w.find("Old"), nullptr);
+    EXPECT_NE(w.find("Manager"), nullptr);
+
+    auto missing = scenes.loadAsync("Nowhere");
+    int before = Log::errorCount();
+    for (int i = 0; i < 200 && !missing->isDone(); ++i) {
+      w.tick(0.016f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(missing->error().empty());
+    EXPECT_EQ(Log::errorCount(), before + 1);
+    EXPECT_EQ(scenes.current(), "Next");
+  }
+  std::filesystem::remove_all(dir);
 }
