@@ -165,7 +165,7 @@ namespace {
 struct AnimWorld {
   AnimWorld() {
     skeletons = &world.addSystem<Skeletons>(world, Testing::sourceDir() + "/assets/skeletons",
-                                            [this](const std::string&) { return &flat; });
+                                            [this](const SpriteKey&) { return &flat; });
     skeletons->put("test/rig", rig());
   }
   Skeleton& make(Vec2 at, const std::string& clip = "swing") {
@@ -212,7 +212,7 @@ TEST(Skeleton, DrawsSlotsUnderFlipAlphaAndScreenPlacement) {
   Object& o = s.world->create("Figure");
   auto& sk = o.add<Skeleton>();
   sk.setData(rig());
-  sk.setSpriteSource([&](const std::string&) { return &flat; });
+  sk.setSpriteSource([&](const SpriteKey&) { return &flat; });
   View view;
   view.pixelsPerUnit = 1;
   view.screenSize = {100, 100};
@@ -244,7 +244,7 @@ TEST(Skeleton, DrawsSlotsUnderFlipAlphaAndScreenPlacement) {
   EXPECT_NE(s.pixel(80, 30), red);
 
   sk.alpha = 1;
-  sk.setSpriteSource([](const std::string&) -> const Sprite* { return nullptr; });
+  sk.setSpriteSource([](const SpriteKey&) -> const Sprite* { return nullptr; });
   DrawList list;
   list.begin(nullptr);
   EXPECT_THROW(sk.drawWorld(list, view), NotFoundError);
@@ -359,4 +359,33 @@ TEST(Skeleton, SamplePersonHasTheFloorsClipsAndItsPartsExist) {
   float height = pose.bounds().h * data->scale;
   EXPECT_GT(height, 1.5f);
   EXPECT_LT(height, 1.9f);
+}
+
+TEST(Skeleton, AsksForItsPartsWithTheFiguresColours) {
+  Testing::Screen s(100, 100);
+  s.world->addSystem<Skeletons>(*s.world, Testing::sourceDir() + "/assets/skeletons");
+  Sprite flat;
+  std::vector<SpriteKey> asked;
+  Object& o = s.world->create("Figure");
+  auto& sk = o.add<Skeleton>();
+  sk.setData(rig());
+  sk.setSpriteSource([&](const SpriteKey& key) {
+    asked.push_back(key);
+    return &flat;
+  });
+  View view;
+  view.pixelsPerUnit = 1;
+  view.screenSize = {100, 100};
+  s.renderer->addPass(0, [&](DrawList& d) { sk.drawWorld(d, view); });
+  sk.setColors({{"shirt", Color::rgb(0x7CC66A)}});
+  s.frame();
+  ASSERT_FALSE(asked.empty());
+  for (const SpriteKey& k : asked) EXPECT_EQ(k.colors, sk.colors());
+  size_t first = asked.size();
+  s.frame();
+  EXPECT_EQ(asked.size(), first);  // looked up once, then cached
+  sk.setColors({{"shirt", Color::rgb(0x679ACA)}});
+  s.frame();
+  EXPECT_GT(asked.size(), first);  // new colours, new sprites
+  EXPECT_EQ(asked.back().colors.front().second, Color::rgb(0x679ACA));
 }

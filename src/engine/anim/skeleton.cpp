@@ -79,6 +79,11 @@ std::string Skeleton::currentName(int track) const { return state_ ? state_->cur
 void Skeleton::setScaleX(float s) { scaleX_ = s; }
 void Skeleton::setScaleY(float s) { scaleY_ = s; }
 
+void Skeleton::setColors(std::vector<std::pair<std::string, Color>> colors) {
+  colors_ = std::move(colors);
+  spriteCache_.clear();
+}
+
 void Skeleton::setSpriteSource(SpriteSource sprites) {
   sprites_ = std::move(sprites);
   spriteCache_.clear();
@@ -141,7 +146,7 @@ const Sprite& Skeleton::sprite(const Attachment& a) {
   if (!source)
     if (auto* sys = world().findSystem<Skeletons>(); sys && sys->spriteSource()) source = &sys->spriteSource();
   if (!source) throw NotFoundError(object().path() + ": no sprite source for skeleton " + data_->file);
-  const Sprite* s = (*source)(a.sprite);
+  const Sprite* s = (*source)(SpriteKey{a.sprite, -1, colors_});
   if (!s)
     throw NotFoundError(fmt::format("{}: sprite \"{}\" of attachment \"{}\" ({}) not found", object().path(), a.sprite,
                                     a.name, data_->file));
@@ -213,6 +218,11 @@ void Skeleton::onDisable() {
 
 void Skeleton::load(const Properties& p) {
   visibleInsideMask = p.flag("maskInside", visibleInsideMask);
+  try {
+    if (p.has("colors")) setColors(parseColorSlots(p.text("colors")));
+  } catch (const std::invalid_argument& e) {
+    p.fail(std::string("colors: ") + e.what());
+  }
   if (p.has("data")) setData(p.text("data"));
   if (p.has("skin")) {
     if (!data_) p.fail("skin=\"...\" needs data=\"...\"");

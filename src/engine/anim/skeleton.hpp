@@ -54,6 +54,9 @@ class Skeleton : public WorldRenderable {
   Color tint;
   // Where attachment sprites come from; without one, the world's Skeletons source.
   void setSpriteSource(SpriteSource sprites);
+  // Colours for the drawings' colour slots ("shirt", "skin", "hair" ...), so one rig dresses many people.
+  void setColors(std::vector<std::pair<std::string, Color>> colors);
+  const std::vector<std::pair<std::string, Color>>& colors() const { return colors_; }
 
   // ---- Pose, computed now if stale.
   const SkeletonPose& pose();
@@ -91,6 +94,7 @@ class Skeleton : public WorldRenderable {
   Rect cullBounds_;
   float scaleX_ = 1, scaleY_ = 1;
   SpriteSource sprites_;
+  std::vector<std::pair<std::string, Color>> colors_;
   std::unordered_map<const Attachment*, const Sprite*> spriteCache_;
   int liveIndex_ = -1;
 };

@@ -11,20 +11,22 @@
 
 #include "engine/anim/skeleton_data.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/sprite_library.hpp"
 
 namespace Lumen::Engine {
 
 class Skeleton;
 struct Sprite;
 
-// Finds an attachment's sprite by its name in the sprite library; nullptr when there is none.
-using SpriteSource = std::function<const Sprite*(const std::string& spriteName)>;
+// Finds an attachment's sprite (its drawing with the figure's colour slots filled) in the sprite library; nullptr
+// when there is none.
+using SpriteSource = std::function<const Sprite*(const SpriteKey& key)>;
 
-// A sprite source over a sprite library (or anything with `const Sprite& get(const std::string&)`); it is a
-// template so that this folder does not depend on the library's code.
+// A sprite source over a sprite library (or anything with `const Sprite& get(const SpriteKey&)`); it is a template
+// so that this folder does not depend on the library's code.
 template <class Library>
 SpriteSource spritesFrom(Library& library) {
-  return [&library](const std::string& name) -> const Sprite* { return &library.get(name); };
+  return [&library](const SpriteKey& key) -> const Sprite* { return &library.get(key); };
 }
 
 class Skeletons : public System {

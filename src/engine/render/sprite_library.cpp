@@ -273,4 +273,19 @@ int SpriteLibrary::pageCount() const { return static_cast<int>(state_->pages.siz
 
 int SpriteLibrary::spriteCount() const { return static_cast<int>(state_->order.size()); }
 
+std::vector<std::pair<std::string, Color>> parseColorSlots(const std::string& text) {
+  std::vector<std::pair<std::string, Color>> out;
+  std::istringstream in(text);
+  std::string pair;
+  while (std::getline(in, pair, ';')) {
+    auto eq = pair.find('=');
+    std::string slot = pair.substr(0, eq), hex = eq == std::string::npos ? "" : pair.substr(eq + 1);
+    char* end = nullptr;
+    unsigned long v = hex.size() == 7 && hex[0] == '#' ? std::strtoul(hex.c_str() + 1, &end, 16) : 0;
+    if (slot.empty() || !end || *end) throw std::invalid_argument("\"" + pair + "\" is not slot=#rrggbb");
+    out.push_back({slot, Color::rgb(static_cast<uint32_t>(v))});
+  }
+  return out;
+}
+
 }  // namespace Lumen::Engine

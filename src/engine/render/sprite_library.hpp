@@ -24,6 +24,9 @@ struct SpriteKey {
   bool operator==(const SpriteKey&) const = default;
 };
 
+// Colour slots written "seat=#A786D1;trim=#FFC94D"; a malformed pair is an std::invalid_argument naming it.
+std::vector<std::pair<std::string, Color>> parseColorSlots(const std::string& text);
+
 class SpriteLibrary : public System {
  public:
   SpriteLibrary(Renderer& renderer, std::filesystem::path artDir);

@@ -167,16 +167,10 @@ void SpriteRenderer::load(const Properties& p) {
 
   if (!p.has("sprite")) return;
   SpriteKey key{p.text("sprite"), p.integer("level", -1), {}};
-  // colors="seat=#A786D1;trim=#FFC94D"
-  std::istringstream in(p.text("colors"));
-  std::string pair;
-  while (std::getline(in, pair, ';')) {
-    auto eq = pair.find('=');
-    std::string slot = pair.substr(0, eq), hex = eq == std::string::npos ? "" : pair.substr(eq + 1);
-    char* end = nullptr;
-    unsigned long v = hex.size() == 7 && hex[0] == '#' ? std::strtoul(hex.c_str() + 1, &end, 16) : 0;
-    if (!end || *end) p.fail("colors: \"" + pair + "\" is not slot=#rrggbb");
-    key.colors.push_back({slot, Color::rgb(static_cast<uint32_t>(v))});
+  try {
+    key.colors = parseColorSlots(p.text("colors"));
+  } catch (const std::invalid_argument& e) {
+    p.fail(std::string("colors: ") + e.what());
   }
   SpriteLibrary* lib = world().findSystem<SpriteLibrary>();
   if (!lib) p.fail("there is no sprite library to load \"" + key.name + "\" from");
