@@ -104,11 +104,25 @@ const Row* weighted(const std::vector<Row>& rows, int odd, float Row::*percent) 
   return nullptr;
 }
 
+// The platform the tables are read on, for the log.
+constexpr const char* kPlatform =
+#if defined(__ANDROID__)
+    "Android";
+#elif defined(__APPLE__)
+    "Apple";
+#elif defined(_WIN32)
+    "Windows";
+#elif defined(__linux__)
+    "Linux";
+#else
+    "desktop";
+#endif
+
 }  // namespace
 
 DataManager::DataManager(const std::filesystem::path& assets, Engine::Random& random, const Engine::Clock& clock)
     : random_(random), clock_(clock) {
-  Engine::Log::info("Reading the tables from {} on {}", assets.string(), "desktop");
+  Engine::Log::info("Reading the tables from {} on {}", assets.string(), kPlatform);
   using Tables::ReadTable;
   languages_ = ReadTable<Language>(assets).rows;
   sounds_ = ReadTable<Sound>(assets).rows;
