@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "state/fields.hpp"
-#include "state/ordered_map.hpp"
+#include "state/saved_map.hpp"
 
 namespace Lumen {
 
@@ -59,14 +59,14 @@ class AchieveManager {
   // Run whenever a counter changes (the HUD badge listens).
   std::function<void()> UpdateAchieveProgress;
 
-  OrderedMap<AchieveData> AchieveDataList;
-  OrderedMap<AchieveBean> AchieveBeanList;
+  SavedMap<AchieveData> AchieveDataList;
+  SavedMap<AchieveBean> AchieveBeanList;
 
   void InitData();
   void LoadBean();
   void Save();
 
-  OrderedMap<AchieveBean>& GetAchieveBeans() { return AchieveBeanList; }
+  SavedMap<AchieveBean>& GetAchieveBeans() { return AchieveBeanList; }
   bool CanGetReward(int group);
   int GetTaskProgress(const std::string& group);
   bool GetAchieveDone(const std::string& group);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/bean.hpp"
+#include "core/player_view.hpp"
 #include "state/saved_records.hpp"
 
 namespace Lumen {
@@ -38,12 +39,12 @@ struct StoreSetup {
   StoreAnalytics* analytics = nullptr;  // none: analytics reports are dropped
 };
 
-class BeanBaseManager {
+class BeanBaseManager : public PlayerView {
  public:
   static constexpr int kFinishedGuideStep = 22;
   static constexpr const char* kUnreadableSuffix = ".unreadable";
 
-  virtual ~BeanBaseManager();
+  ~BeanBaseManager() override;
   BeanBaseManager(const BeanBaseManager&) = delete;
   BeanBaseManager& operator=(const BeanBaseManager&) = delete;
 
@@ -53,24 +54,25 @@ class BeanBaseManager {
   void ReLoadBean() { LoadBean(); }
 
   // --- system settings ---
-  int Language() const { return language_; }
+  int Language() const override { return language_; }
   // Stores and raises the language event; saved by SaveSystemCfg.
   void SetLanguage(int language);
-  bool IsMute = false;
+  bool IsMute() const override { return isMute_; }
+  void SetIsMute(bool mute) { isMute_ = mute; }
+  bool IsCanRemoveAd() const override { return isCanRemoveAd_; }
   bool IsRestoreBuy = false;
   int64_t PlayerTotalAdNum = 0;
-  bool IsCanRemoveAd = false;
   LocalTime DailyTaskTime;
   void SetIsRestoreBuy(bool isOrNot) { IsRestoreBuy = isOrNot; }
 
   // --- wallet ---
   Lumen::Currency Currency;
-  int64_t GetPlayerSilver() const { return Currency.PlayerSilver(); }
-  int64_t GetPlayerGold() const { return Currency.PlayerGold(); }
-  int64_t GetPlayerPrestige() const { return Currency.PlayerPrestige(); }
-  int64_t GetPlayerGems() const { return Currency.PlayerGems(); }
-  int64_t GetPlayerAdRoll() const { return Currency.PlayerAdRoll(); }
-  int GetPlayerLoginDays() const { return Currency.PlayerLoginDay; }
+  int64_t GetPlayerSilver() const override { return Currency.PlayerSilver(); }
+  int64_t GetPlayerGold() const override { return Currency.PlayerGold(); }
+  int64_t GetPlayerPrestige() const override { return Currency.PlayerPrestige(); }
+  int64_t GetPlayerGems() const override { return Currency.PlayerGems(); }
+  int64_t GetPlayerAdRoll() const override { return Currency.PlayerAdRoll(); }
+  int GetPlayerLoginDays() const override { return Currency.PlayerLoginDay; }
   bool GetplayerNewDay() const { return Currency.PlayerNewDay; }
   // A negative amount spends; a spend larger than the balance is refused with false and changes nothing. A gain
   // stops at the largest balance rather than wrapping.
@@ -233,6 +235,13 @@ class BeanBaseManager {
   void SaveGrowingPackageBean();  // flush
   void SaveNoAdsPackageBean();    // flush
 
+  // The read-only view of the lower layers.
+  int GetAdornLevel(const std::string& group) const override;
+  int GetHairLevel(const std::string& group) const override;
+  int GetEmployeeLevel(const std::string& group) const override;
+  int64_t GetBagNumber(int group, int level) const override;
+  void Save() override { SaveBean(); }
+
   // The keys whose stored text could not be read at the last load, in load order.
   const std::vector<std::string>& UnreadableKeys() const { return unreadable_; }
 
@@ -293,6 +302,8 @@ class BeanBaseManager {
   int systemLanguage_;
   StoreAnalytics* analytics_;
   int language_ = 10;
+  bool isMute_ = false;
+  bool isCanRemoveAd_ = false;
   std::vector<std::string> unreadable_;
 };
 

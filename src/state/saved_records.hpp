@@ -12,7 +12,7 @@
 
 #include "engine/platform/clock.hpp"
 #include "state/fields.hpp"
-#include "state/ordered_map.hpp"
+#include "state/saved_map.hpp"
 
 namespace Lumen {
 
@@ -394,18 +394,18 @@ struct ParyContext {
   int MaxCount = 0;
 };
 
-using AdornMap = OrderedMap<AdornBean::Adorn>;
-using HairMap = OrderedMap<HairBean::Hair>;
-using EmployeeMap = OrderedMap<EmployeeBean::Employee>;
-using CustomerMap = OrderedMap<CustomerBean>;
-using AdvertisingMap = OrderedMap<AdvertisingBean>;
-using DailyTaskMap = OrderedMap<DailyTaskBean>;
-using MainTaskMap = OrderedMap<MainTaskBean>;
-using AppointmentMap = OrderedMap<std::vector<AppointmentTaskBean>>;
-using LetterMap = OrderedMap<LetterBean>;
-using NewYearAdornMap = OrderedMap<NewYearAdornBean>;
-using PerfumeMap = OrderedMap<PerfumeBean>;
-using SpicesMap = OrderedMap<SpicesBean>;
+using AdornMap = SavedMap<AdornBean::Adorn>;
+using HairMap = SavedMap<HairBean::Hair>;
+using EmployeeMap = SavedMap<EmployeeBean::Employee>;
+using CustomerMap = SavedMap<CustomerBean>;
+using AdvertisingMap = SavedMap<AdvertisingBean>;
+using DailyTaskMap = SavedMap<DailyTaskBean>;
+using MainTaskMap = SavedMap<MainTaskBean>;
+using AppointmentMap = SavedMap<std::vector<AppointmentTaskBean>>;
+using LetterMap = SavedMap<LetterBean>;
+using NewYearAdornMap = SavedMap<NewYearAdornBean>;
+using PerfumeMap = SavedMap<PerfumeBean>;
+using SpicesMap = SavedMap<SpicesBean>;
 // Lists keep their records in place as items are appended, so references handed out stay good.
 using BagList = std::deque<BagBean>;
 using ProductList = std::deque<ProductBean>;

@@ -11,16 +11,16 @@
 namespace Lumen {
 
 template <class V>
-class OrderedMap {
+class SavedMap {
  public:
   using Entry = std::pair<const std::string, V>;
 
-  OrderedMap() = default;
+  SavedMap() = default;
   // A copy would point into the original; a move keeps every record where it is.
-  OrderedMap(const OrderedMap&) = delete;
-  OrderedMap& operator=(const OrderedMap&) = delete;
-  OrderedMap(OrderedMap&&) noexcept = default;
-  OrderedMap& operator=(OrderedMap&&) noexcept = default;
+  SavedMap(const SavedMap&) = delete;
+  SavedMap& operator=(const SavedMap&) = delete;
+  SavedMap(SavedMap&&) noexcept = default;
+  SavedMap& operator=(SavedMap&&) noexcept = default;
 
   // Adds the id at the end, or replaces the record of an id already there (which keeps its place).
   V& set(std::string key, V value) {
