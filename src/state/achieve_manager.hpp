@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "state/fields.hpp"
-#include "state/saved_map.hpp"
+#include "state/saved_records.hpp"
 
 namespace Lumen {
 
@@ -31,18 +30,6 @@ struct AchieveData {
   int type = 0;
 };
 
-// One group's saved progress.
-struct AchieveBean {
-  int value = 0;
-  int taskProgress = 0;
-  bool Geted = false;
-
-  static constexpr auto Fields() {
-    return std::tuple{field("value", &AchieveBean::value), field("taskProgress", &AchieveBean::taskProgress),
-                      field("Geted", &AchieveBean::Geted)};
-  }
-};
-
 class AchieveManager {
  public:
   static constexpr const char* kKey = "AchieveBeanList";
@@ -60,13 +47,13 @@ class AchieveManager {
   std::function<void()> UpdateAchieveProgress;
 
   SavedMap<AchieveData> AchieveDataList;
-  SavedMap<AchieveBean> AchieveBeanList;
+  AchieveMap AchieveBeanList;
 
   void InitData();
   void LoadBean();
   void Save();
 
-  SavedMap<AchieveBean>& GetAchieveBeans() { return AchieveBeanList; }
+  AchieveMap& GetAchieveBeans() { return AchieveBeanList; }
   bool CanGetReward(int group);
   int GetTaskProgress(const std::string& group);
   bool GetAchieveDone(const std::string& group);

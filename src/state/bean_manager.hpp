@@ -16,6 +16,7 @@
 #include "core/bean.hpp"
 #include "core/player_view.hpp"
 #include "state/saved_records.hpp"
+#include "state/store_codec.hpp"
 
 namespace Lumen {
 
@@ -180,9 +181,9 @@ class BeanBaseManager : public PlayerView {
   void AddAdvertisingClick(int _group, int _clickNum);
 
   // --- tip box: straight from and to the preferences ---
-  int64_t TipBalance() const;
+  int64_t TipBalance();
   void SetTipBalance(int64_t value);
-  LocalTime TipTimestamp() const;
+  LocalTime TipTimestamp();
   void SetTipTimestamp(LocalTime value);
 
   // --- bag, shelf, sachets ---
@@ -269,6 +270,25 @@ class BeanBaseManager : public PlayerView {
   void writeFlag(std::string_view key, bool value);
   void writeTime(std::string_view key, LocalTime value);
   void writeDecimal(std::string_view key, int64_t value);
+  // Reads a JSON key into `out`: absent or empty gives `fresh`, and so does a text that does not fit (set aside).
+  template <class T, class Fresh>
+  void loadJson(Bean key, T& out, Fresh fresh) {
+    out = fresh();
+    auto text = readJson(beanName(key));
+    if (!text) return;
+    try {
+      StoredForm::read(*text, out);
+    } catch (const std::exception& e) {
+      setAside(beanName(key), *text, e.what());
+      out = fresh();
+    }
+  }
+  template <class T>
+  void loadJson(Bean key, T& out) {
+    loadJson(key, out, [] { return T{}; });
+  }
+  // Whether a production centre is open: 0 the treatment centre, 1 the perfume centre.
+  virtual bool centreUnlocked(int centre) const;
 
  private:
   bool addBalance(Bean key, int64_t _value, void (Lumen::Currency::*set)(int64_t), int64_t current);
@@ -481,6 +501,7 @@ class BeanManager final : public BeanBaseManager {
 
  protected:
   void LoadBean() override;
+  bool centreUnlocked(int centre) const override;
 
  private:
   AdornBean::Adorn& pool();

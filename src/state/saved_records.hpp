@@ -387,6 +387,18 @@ struct CustomHairBean {
   }
 };
 
+// One achievement group's saved progress (under "AchieveBeanList").
+struct AchieveBean {
+  int value = 0;
+  int taskProgress = 0;
+  bool Geted = false;
+
+  static constexpr auto Fields() {
+    return std::tuple{field("value", &AchieveBean::value), field("taskProgress", &AchieveBean::taskProgress),
+                      field("Geted", &AchieveBean::Geted)};
+  }
+};
+
 // The wishing pool's quota handed to its window; not stored. Type 0 free uses, 1 advert uses.
 struct ParyContext {
   int Type = 0;
@@ -406,6 +418,7 @@ using LetterMap = SavedMap<LetterBean>;
 using NewYearAdornMap = SavedMap<NewYearAdornBean>;
 using PerfumeMap = SavedMap<PerfumeBean>;
 using SpicesMap = SavedMap<SpicesBean>;
+using AchieveMap = SavedMap<AchieveBean>;
 // Lists keep their records in place as items are appended, so references handed out stay good.
 using BagList = std::deque<BagBean>;
 using ProductList = std::deque<ProductBean>;
