@@ -101,7 +101,10 @@ TEST_F(StateTest, SavedRecordsReadBackAsTheyWereWritten) {
   EXPECT_EQ(again.GetCustomHairBean(), (std::vector<int>{300, 200}));
   ASSERT_EQ(again.productBeans.size(), 1u);
   EXPECT_EQ(again.productBeans[0].product->Name, "key_gel");
-  EXPECT_FLOAT_EQ(again.productBeans[0].product->PrayOdd, 0.25f);
+  EXPECT_FLOAT_EQ(again.productBeans[0].product->PrayOdd, 0.1f);
+  // The placed row is kept whole, its single float with its own digits.
+  EXPECT_NE(stored("ProductBean").find(R"("posIdx":1,"usedNum":0,"product":{"ID":1,"Group":1,)"), std::string::npos);
+  EXPECT_NE(stored("ProductBean").find(R"("PrayOdd":0.1,)"), std::string::npos);
   for (const auto& [key, text] : before) EXPECT_EQ(stored(key), text) << key;
 }
 
