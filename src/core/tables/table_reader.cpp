@@ -36,11 +36,76 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+// One cell as the reader met it; a string cell may be moved out into a text field.
+struct Scalar {
+  enum class Kind { Null, Boolean, Integer, Unsigned, Decimal, String, Object, List } kind = Kind::Null;
+  std::int64_t integer = 0;
+  std::uint64_t natural = 0;
+  double decimal = 0;
+  bool boolean = false;
+  std::string* text = nullptr;
+};
+
 // What a cell held, short enough for a message.
-std::string shown(const Json& cell) {
-  std::string text = cell.dump();
+std::string shown(const Scalar& cell) {
+  std::string text;
+  switch (cell.kind) {
+    case Scalar::Kind::Null:
+      return "null";
+    case Scalar::Kind::Boolean:
+      return cell.boolean ? "true" : "false";
+    case Scalar::Kind::Integer:
+      return std::to_string(cell.integer);
+    case Scalar::Kind::Unsigned:
+      return std::to_string(cell.natural);
+    case Scalar::Kind::Decimal:
+      return fmt::format("{}", cell.decimal);
+    case Scalar::Kind::Object:
+      return "an object";
+    case Scalar::Kind::List:
+      return "a list";
+    case Scalar::Kind::String:
+      text = "\"" + *cell.text + "\"";
+      break;
+  }
   if (text.size() > 40) text = text.substr(0, 37) + "...";
   return text;
+}
+
+Scalar scalarOf(const Json& cell, std::string& buffer) {
+  Scalar s;
+  switch (cell.type()) {
+    case Json::value_t::null:
+      break;
+    case Json::value_t::boolean:
+      s.kind = Scalar::Kind::Boolean;
+      s.boolean = cell.get<bool>();
+      break;
+    case Json::value_t::number_integer:
+      s.kind = Scalar::Kind::Integer;
+      s.integer = cell.get<std::int64_t>();
+      break;
+    case Json::value_t::number_unsigned:
+      s.kind = Scalar::Kind::Unsigned;
+      s.natural = cell.get<std::uint64_t>();
+      break;
+    case Json::value_t::number_float:
+      s.kind = Scalar::Kind::Decimal;
+      s.decimal = cell.get<double>();
+      break;
+    case Json::value_t::string:
+      s.kind = Scalar::Kind::String;
+      buffer = cell.get_ref<const std::string&>();
+      s.text = &buffer;
+      break;
+    case Json::value_t::object:
+      s.kind = Scalar::Kind::Object;
+      break;
+    default:
+      s.kind = Scalar::Kind::List;
+      break;
+  }
+  return s;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -72,39 +137,35 @@ bool parseDecimal(std::string_view text, T& out) {
 }
 
 template <class T>
-void readInteger(const Json& cell, T& out) {
+void readInteger(const Scalar& cell, T& out) {
   using Limits = std::numeric_limits<T>;
   const auto fail = [&]() -> void {
     throw CellError(
         fmt::format("expected a whole number from {} to {}, found {}", Limits::min(), Limits::max(), shown(cell)));
   };
-  switch (cell.type()) {
-    case Json::value_t::null:
+  switch (cell.kind) {
+    case Scalar::Kind::Null:
       return;
-    case Json::value_t::number_integer: {
-      const auto v = cell.get<std::int64_t>();
-      if (v < Limits::min() || v > Limits::max()) fail();
-      out = static_cast<T>(v);
+    case Scalar::Kind::Integer:
+      if (cell.integer < Limits::min() || cell.integer > Limits::max()) fail();
+      out = static_cast<T>(cell.integer);
       return;
-    }
-    case Json::value_t::number_unsigned: {
-      const auto v = cell.get<std::uint64_t>();
-      if (v > static_cast<std::uint64_t>(Limits::max())) fail();
-      out = static_cast<T>(v);
+    case Scalar::Kind::Unsigned:
+      if (cell.natural > static_cast<std::uint64_t>(Limits::max())) fail();
+      out = static_cast<T>(cell.natural);
       return;
-    }
-    case Json::value_t::number_float: {
-      const double v = cell.get<double>();
-      // 2^63 is exactly representable; anything at or past it does not fit a 64-bit integer.
+    case Scalar::Kind::Decimal: {
+      const double v = cell.decimal;
+      // -2^63 is exact in a double; its negation is the first value that no 64-bit integer holds.
       if (std::trunc(v) != v || v < static_cast<double>(Limits::min()) || v >= -static_cast<double>(Limits::min()) ||
           v > static_cast<double>(Limits::max()))
         fail();
       out = static_cast<T>(v);
       return;
     }
-    case Json::value_t::string: {
+    case Scalar::Kind::String: {
       T v{};
-      if (!parseInteger(trimmed(cell.get_ref<const std::string&>()), v)) fail();
+      if (!parseInteger(trimmed(*cell.text), v)) fail();
       out = v;
       return;
     }
@@ -114,26 +175,51 @@ void readInteger(const Json& cell, T& out) {
 }
 
 template <class T>
-void readDecimal(const Json& cell, T& out) {
+void readDecimal(const Scalar& cell, T& out) {
   const auto fail = [&]() -> void { throw CellError("expected a number, found " + shown(cell)); };
-  switch (cell.type()) {
-    case Json::value_t::null:
+  switch (cell.kind) {
+    case Scalar::Kind::Null:
       return;
-    case Json::value_t::number_integer:
-      out = static_cast<T>(cell.get<std::int64_t>());
+    case Scalar::Kind::Integer:
+      out = static_cast<T>(cell.integer);
       return;
-    case Json::value_t::number_unsigned:
-      out = static_cast<T>(cell.get<std::uint64_t>());
+    case Scalar::Kind::Unsigned:
+      out = static_cast<T>(cell.natural);
       return;
-    case Json::value_t::number_float:
-      out = static_cast<T>(cell.get<double>());
-      if (!std::isfinite(out)) fail();
+    case Scalar::Kind::Decimal:
+      if (!std::isfinite(static_cast<T>(cell.decimal))) fail();
+      out = static_cast<T>(cell.decimal);
       return;
-    case Json::value_t::string:
-      if (!parseDecimal(trimmed(cell.get_ref<const std::string&>()), out)) fail();
+    case Scalar::Kind::String:
+      if (!parseDecimal(trimmed(*cell.text), out)) fail();
       return;
     default:
       fail();
+  }
+}
+
+void readCell(Scalar& cell, Int& out) { readInteger(cell, out); }
+void readCell(Scalar& cell, Long& out) { readInteger(cell, out); }
+void readCell(Scalar& cell, Float& out) { readDecimal(cell, out); }
+void readCell(Scalar& cell, Double& out) { readDecimal(cell, out); }
+void readCell(Scalar& cell, Text& out) {
+  switch (cell.kind) {
+    case Scalar::Kind::Null:
+      return;
+    case Scalar::Kind::String:
+      out = std::move(*cell.text);
+      return;
+    case Scalar::Kind::Integer:
+      out = std::to_string(cell.integer);
+      return;
+    case Scalar::Kind::Unsigned:
+      out = std::to_string(cell.natural);
+      return;
+    case Scalar::Kind::Decimal:
+      out = fmt::format("{}", cell.decimal);
+      return;
+    default:
+      throw CellError("expected a text or a number, found " + shown(cell));
   }
 }
 
@@ -178,14 +264,13 @@ int lineOfByte(std::string_view text, std::size_t byte) {
 template <class Row>
 struct Field {
   std::string_view key;
-  void (*read)(Row&, const Json&);
+  void (*read)(Row&, Scalar&);
 };
 
 template <class Row>
 std::span<const Field<Row>> fieldsOf();
 
-#define LUMEN_FIELD_ENTRY(type, name) \
-  Field<RowType>{#name, [](RowType& r, const Json& cell) { ReadCell(cell, r.name); }},
+#define LUMEN_FIELD_ENTRY(type, name) Field<RowType>{#name, [](RowType& r, Scalar& cell) { readCell(cell, r.name); }},
 #define LUMEN_FIELD_TABLE(Class)                                                            \
   template <>                                                                               \
   std::span<const Field<Class>> fieldsOf<Class>() {                                         \
@@ -212,31 +297,18 @@ const Field<Row>* findField(std::span<const Field<Row>> fields, std::string_view
 
 }  // namespace
 
-void ReadCell(const Json& cell, Int& out) { readInteger(cell, out); }
-void ReadCell(const Json& cell, Long& out) { readInteger(cell, out); }
-void ReadCell(const Json& cell, Float& out) { readDecimal(cell, out); }
-void ReadCell(const Json& cell, Double& out) { readDecimal(cell, out); }
-
-void ReadCell(const Json& cell, Text& out) {
-  switch (cell.type()) {
-    case Json::value_t::null:
-      return;
-    case Json::value_t::string:
-      out = cell.get_ref<const std::string&>();
-      return;
-    case Json::value_t::number_integer:
-      out = std::to_string(cell.get<std::int64_t>());
-      return;
-    case Json::value_t::number_unsigned:
-      out = std::to_string(cell.get<std::uint64_t>());
-      return;
-    case Json::value_t::number_float:
-      out = fmt::format("{}", cell.get<double>());
-      return;
-    default:
-      throw CellError("expected a text or a number, found " + shown(cell));
+#define LUMEN_READ_CELL(Type)                  \
+  void ReadCell(const Json& cell, Type& out) { \
+    std::string buffer;                        \
+    Scalar scalar = scalarOf(cell, buffer);    \
+    readCell(scalar, out);                     \
   }
-}
+LUMEN_READ_CELL(Int)
+LUMEN_READ_CELL(Long)
+LUMEN_READ_CELL(Float)
+LUMEN_READ_CELL(Double)
+LUMEN_READ_CELL(Text)
+#undef LUMEN_READ_CELL
 
 std::vector<int> SplitInts(std::string_view text) {
   std::vector<int> parts;
@@ -261,38 +333,113 @@ void Table<Row>::fail(int row, const std::string& field, const std::string& caus
   throw TableFormatError(file, lineOf(row), row, field, cause);
 }
 
+namespace {
+
+// Fills rows straight from the parser's events, with no document tree in between: the top level must be a list,
+// each element an object; values under keys that name no field are skipped, nested values included.
+template <class Row>
+class RowReader {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  explicit RowReader(Table<Row>& table) : table_(table), fields_(fieldsOf<Row>()) {}
+
+  bool null() { return value(Scalar{}); }
+  bool boolean(bool v) {
+    Scalar s{Scalar::Kind::Boolean};
+    s.boolean = v;
+    return value(s);
+  }
+  bool number_integer(number_integer_t v) {
+    Scalar s{Scalar::Kind::Integer};
+    s.integer = v;
+    return value(s);
+  }
+  bool number_unsigned(number_unsigned_t v) {
+    Scalar s{Scalar::Kind::Unsigned};
+    s.natural = v;
+    return value(s);
+  }
+  bool number_float(number_float_t v, const string_t&) {
+    Scalar s{Scalar::Kind::Decimal};
+    s.decimal = v;
+    return value(s);
+  }
+  bool string(string_t& v) {
+    Scalar s{Scalar::Kind::String};
+    s.text = &v;
+    return value(s);
+  }
+  bool binary(binary_t&) { return value(Scalar{Scalar::Kind::List}); }
+  bool start_object(std::size_t) { return open(Scalar::Kind::Object); }
+  bool start_array(std::size_t) { return open(Scalar::Kind::List); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(string_t& k) {
+    if (depth_ == 2) {
+      field_ = findField(fields_, k, cursor_);
+      key_ = field_ ? std::string_view(field_->key) : std::string_view();
+    }
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    std::string cause = e.what();
+    // Drop the library's "[json.exception.parse_error.101] " tag; the rest says what and where.
+    if (auto end = cause.find("] "); cause.starts_with("[json.") && end != std::string::npos) cause.erase(0, end + 2);
+    const auto* parse = dynamic_cast<const nlohmann::detail::parse_error*>(&e);
+    const std::size_t byte = parse && parse->byte > 0 ? parse->byte - 1 : 0;
+    throw TableFormatError(table_.file, lineOfByte(table_.text, byte), -1, "", cause);
+  }
+
+ private:
+  bool value(Scalar cell) {
+    if (depth_ == 0) table_.fail(-1, "", "expected a list of rows, found " + shown(cell));
+    if (depth_ == 1) table_.fail(row(), "", "expected a row object, found " + shown(cell));
+    if (depth_ == 2 && field_) {
+      try {
+        field_->read(table_.rows.back(), cell);
+      } catch (const CellError& e) {
+        table_.fail(row(), std::string(key_), e.what());
+      }
+    }
+    return true;
+  }
+  bool open(Scalar::Kind kind) {
+    if (depth_ == 0 && kind != Scalar::Kind::List) table_.fail(-1, "", "expected a list of rows, found an object");
+    if (depth_ == 1) {
+      if (kind != Scalar::Kind::Object) table_.fail(row(), "", "expected a row object, found a list");
+      table_.rows.emplace_back();
+      cursor_ = 0;
+    }
+    if (depth_ == 2 && field_) value(Scalar{kind});
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+  int row() const { return static_cast<int>(table_.rows.size()) - (depth_ >= 2 ? 1 : 0); }
+
+  Table<Row>& table_;
+  std::span<const Field<Row>> fields_;
+  const Field<Row>* field_ = nullptr;
+  std::string_view key_;
+  std::size_t cursor_ = 0;
+  int depth_ = 0;
+};
+
+}  // namespace
+
 template <class Row>
 Table<Row> ParseTable(std::string text, std::string file) {
   Table<Row> table{{}, std::move(file), std::move(text)};
-  Json doc;
-  try {
-    doc = Json::parse(table.text);
-  } catch (const Json::parse_error& e) {
-    std::string cause = e.what();
-    // Drop the library's "[json.exception.parse_error.101] " tag; the rest says what and where.
-    if (auto close = cause.find("] "); cause.starts_with("[json.") && close != std::string::npos)
-      cause.erase(0, close + 2);
-    throw TableFormatError(table.file, lineOfByte(table.text, e.byte == 0 ? 0 : e.byte - 1), -1, "", cause);
-  }
-  if (!doc.is_array()) table.fail(-1, "", "expected a list of rows, found " + shown(doc));
-  const auto fields = fieldsOf<Row>();
-  table.rows.reserve(doc.size());
-  int index = 0;
-  for (const Json& object : doc) {
-    if (!object.is_object()) table.fail(index, "", "expected a row object, found " + shown(object));
-    Row& row = table.rows.emplace_back();
-    std::size_t cursor = 0;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-      const Field<Row>* field = findField(fields, it.key(), cursor);
-      if (!field) continue;
-      try {
-        field->read(row, it.value());
-      } catch (const CellError& e) {
-        table.fail(index, it.key(), e.what());
-      }
-    }
-    ++index;
-  }
+  RowReader<Row> reader(table);
+  Json::sax_parse(table.text, &reader);
   return table;
 }
 
