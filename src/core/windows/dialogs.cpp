@@ -34,7 +34,9 @@ void rebuildParent(const Handle<Text>& text) {
 }  // namespace
 
 void DialogPanel::Init() {
-  Title = at<Multilingual>(*this, "TitleBG/Title");
+  Engine::Object* title = frameChild("TitleBG/Title");
+  if (!title) throw NotFoundError(object().path() + " has no TitleBG/Title");
+  Title = Handle<Multilingual>(&title->require<Multilingual>());
   Message = at<Multilingual>(*this, "MessageBg/MessageTxt");
   Confirm = at<Button>(*this, "Confirm");
   Confirm->onClick.add(

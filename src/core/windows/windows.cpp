@@ -1,8 +1,10 @@
 #include "core/windows/windows.hpp"
 
+#include "core/widgets/multilingual.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "core/windows/window_tweens.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
@@ -143,8 +145,20 @@ void Windows::HideWindow(const std::string& name) {
 }
 
 Button* BasicWindow::HideButton() {
-  Engine::Object* close = object().find("Close");
+  Engine::Object* close = frameChild("Close");
   return close ? close->get<Button>() : nullptr;
+}
+
+Engine::Object* BasicWindow::frameChild(const std::string& path) const {
+  if (Engine::Object* o = object().find(path)) return o;
+  return object().find("Bg/" + path);
+}
+
+void BasicWindow::load(const Properties& p) {
+  if (!p.has("title")) return;
+  std::string key = p.text("title");
+  // The frame is built after this element; its title is set once the whole tree is there.
+  p.layouts().defer([this, key] { object().child("Bg/TitleBG/Title").require<Multilingual>().SetKey(key); });
 }
 
 const std::string* BasicWindow::contextText() const {

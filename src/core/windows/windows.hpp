@@ -91,8 +91,12 @@ class BasicWindow : public Windows {
   void WindowShowing() override {}
   void WindowHided() override {}
   void WindowHiding() override {}
+  // `title`: the key its frame's title shows.
+  void load(const Engine::Properties& p) override;
 
  protected:
+  // A child by path, also inside the shared frame "Bg" ("TitleBG/Title" finds "Bg/TitleBG/Title"); null if none.
+  Engine::Object* frameChild(const std::string& path) const;
   // The context as a text (a std::string or a C string); null for anything else.
   const std::string* contextText() const;
   // The context as an action; null for anything else.
