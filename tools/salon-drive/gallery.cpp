@@ -231,10 +231,12 @@ class Gallery {
     upgrade.child("Price").require<ImageText>().SetString("2400");
 
     Object& offer = canvas.child("AdvertOffer");
-    offer.child("Reward/Gold").require<ImageText>().SetInfo("+50", &world().system<UiSystem>().sprite("ui/icon_gold"),
-                                                            false);
-    offer.child("Reward/Gems").require<ImageText>().SetInfo("+5", &world().system<UiSystem>().sprite("ui/icon_gems"),
-                                                            false);
+    offer.child("Reward/Gold")
+        .require<ImageText>()
+        .SetInfo("+50", &world().system<UiSystem>().sprite("ui/icon_gold"), false);
+    offer.child("Reward/Gems")
+        .require<ImageText>()
+        .SetInfo("+5", &world().system<UiSystem>().sprite("ui/icon_gems"), false);
 
     Object& content = canvas.child("ShopList/Bg/List/Viewport/Content");
     struct Row {
@@ -262,7 +264,7 @@ class Gallery {
       if (Object* label = button.find("Label"); label && *s.price) label->require<Multilingual>().SetKey("Buy");
       if (*s.price)
         button.child("Price").require<ImageText>().SetInfo(s.price, &world().system<UiSystem>().sprite(s.currency),
-                                                          false);
+                                                           false);
     }
   }
 

@@ -44,7 +44,8 @@ void Multilingual::Translate() {
 
 void Multilingual::start() {
   Translate();
-  if (GameManager::Instance) subscription_ = GameManager::Instance->LanguageModifyHandle.add([this] { Translate(); }, this);
+  if (GameManager::Instance)
+    subscription_ = GameManager::Instance->LanguageModifyHandle.add([this] { Translate(); }, this);
 }
 
 void Multilingual::onDestroy() {
@@ -105,7 +106,8 @@ void ImageText::SetColor(Color colour) {
 }
 
 void ImageText::load(const Properties& p) {
-  if (p.has("text")) p.reference("text", [this](Engine::Object& o) { Text = Handle<Multilingual>(&o.require<Multilingual>()); });
+  if (p.has("text"))
+    p.reference("text", [this](Engine::Object& o) { Text = Handle<Multilingual>(&o.require<Multilingual>()); });
   if (p.has("image"))
     p.reference("image", [this](Engine::Object& o) { Image = Handle<Engine::Image>(&o.require<Engine::Image>()); });
 }

@@ -115,8 +115,7 @@ void Windows::Hide() {
   if (manager) manager->OnIsShowWindow(false, object().name());
 }
 
-Windows* Windows::ShowWindow(const std::string& calling, const std::string& called, std::any obj,
-                             bool isHideCalling) {
+Windows* Windows::ShowWindow(const std::string& calling, const std::string& called, std::any obj, bool isHideCalling) {
   Lumen::UIManagers& manager = UIManagers ? *UIManagers : *Lumen::UIManagers::Instance;
   Windows* target = manager.GetWindow(called);
   if (!target) throw NotFoundError("no window named \"" + called + "\"");
