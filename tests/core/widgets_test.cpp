@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "core/tables/data_manager.hpp"
 #include "core/widgets/button_scale.hpp"
 #include "core/widgets/multilingual.hpp"
 #include "core/widgets/outline.hpp"
 #include "core/widgets/red_dot_node.hpp"
 #include "core/widgets/small_widgets.hpp"
 #include "core/widgets/tips.hpp"
+#include "engine/platform/clock.hpp"
+#include "engine/platform/random.hpp"
 #include "ui_fixture.hpp"
 
 namespace Lumen::Testing {
@@ -56,6 +59,26 @@ TEST_F(WidgetsTest, MultilingualTranslatesAndFollowsTheLanguage) {
   later.setActive(true);
   frame();
   EXPECT_EQ(shown(later), "苹果");
+}
+
+TEST_F(WidgetsTest, MultilingualReadsTheLanguageTableOnceItIsLoaded) {
+  Random random(7);
+  SimulatedClock clock(*LocalTime::make(2026, 3, 1, 9, 0, 0));
+  DataManager data(Engine::Testing::sourceDir() + "/assets", random, clock);
+  DataManager::Instance = &data;
+  int language = 10;
+  DataManager::PlayerFacts facts;
+  facts.language = [&] { return language; };
+  data.SetPlayer(facts);
+  Object& o = textObject("Ok");
+  auto& m = o.add<Multilingual>();
+  frame();
+  m.SetKey("key_yuyanok");
+  EXPECT_EQ(shown(o), "OK");
+  language = kSimplifiedChinese;
+  GameManager::Instance->OnLanguageModify();
+  EXPECT_EQ(shown(o), "确定");
+  DataManager::Instance = nullptr;
 }
 
 TEST_F(WidgetsTest, DialogSplitsTitleAndMessageAtTheFirstComma) {
