@@ -132,6 +132,40 @@ TEST_F(WidgetsTest, DialogConfirmsRunTheirActionsInTheirOrder) {
   EXPECT_EQ(seen.size(), 2u);
 }
 
+class PlainWindow : public BasicWindow {
+ public:
+  std::function<void()> onUpdate;
+  void UpdateUI() override {
+    if (onUpdate) onUpdate();
+  }
+};
+
+TEST_F(WidgetsTest, TheShopOpensBeforeTheCapsuleDialogCloses) {
+  auto& d2 = dialog("Dialog2Panel");
+  auto add = [&](const std::string& name) -> PlainWindow& {
+    Object& o = world().create(name, canvas);
+    world().create("Close", &o).add<Button>();
+    auto& w = o.add<PlainWindow>();
+    frame();
+    w.OnStart(shield);
+    return w;
+  };
+  auto& production = add("ProducePanel");
+  auto& shop = add("ShopPanel");
+  bool dialogOpenWhenShopOpened = false;
+  shop.onUpdate = [&] { dialogOpenWhenShopOpened = d2.IsShow(); };
+  manager.ShowWindow("", "ProducePanel", {});
+  manager.ShowWindow("ProducePanel", "Dialog2Panel", std::string("Too few"));
+  EXPECT_EQ(shown(d2.object().child("MessageBg/MessageTxt")), "Too few");
+  run(0.3f);
+  d2.object().child("Confirm").require<Button>().click();
+  EXPECT_TRUE(dialogOpenWhenShopOpened);
+  EXPECT_TRUE(shop.IsShow());
+  EXPECT_FALSE(d2.IsShow());
+  EXPECT_TRUE(production.IsShow());
+  EXPECT_EQ(manager.StackCount(), 0);
+}
+
 TEST_F(WidgetsTest, RedDotShowsOneMarkAtATime) {
   Object& dot = layouts->instantiate("Prefabs/UI/RedDot", canvas);
   frame();

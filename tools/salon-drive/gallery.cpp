@@ -156,9 +156,7 @@ class Gallery {
       run(0.4f);
     }
     Tips::ShowTips("Saved! Your salon is doing great.");
-    run(0.3f);
-    Tips::ShowTips("A second toast rises over the first.");
-    run(0.5f);
+    run(1.f);
     picture("Tips");
     run(2.f);
     if (!errors_.empty()) {
