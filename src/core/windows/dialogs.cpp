@@ -65,6 +65,7 @@ void Dialog2Panel::Init() {
   Cancel = at<Button>(*this, "Cancel");
   Confirm->onClick.add(
       [this] {
+        if (!UIManagers) throw NullReferenceError("UIManagers is NUll");
         UIManagers->ShowWindow("", "ShopPanel", {});
         close();
       },
