@@ -240,7 +240,7 @@ TEST(WindowGallery, EveryWindowAndSheetIsDrawn) {
   std::ostringstream out, err;
   ASSERT_EQ(Drive::runGallery(dir.string(), Drive::DriveOptions{}, out, err), 0) << out.str() << err.str();
   for (const char* name : {"DialogPanel", "Dialog2Panel", "Dialog3Panel", "Dialog4Panel", "Dialog5Panel", "UpgradeInfo",
-                           "ShopList", "AdvertOffer", "Tips"})
+                           "ShopList", "AdvertOffer", "ThemeSheet", "Tips"})
     EXPECT_GT(std::filesystem::file_size(dir / (std::string(name) + ".png")), 10000u) << name;
   std::filesystem::remove_all(dir);
 }
