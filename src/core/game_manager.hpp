@@ -16,6 +16,10 @@ class GameManager : public Engine::Component {
   // Set while the game manager exists.
   static GameManager* Instance;
 
+  // The host's switches, asked once at start: the store and advert SDK is in use; developer mode is on.
+  bool IsUseSdk = false;
+  bool IsDebug = false;
+
   // The gameplay channel; the body is null for an event raised with none (the train's arrival).
   Channel<Notify, const NotifyBody*> NotifyHandle;
   // The data-change channel: a saved value changed (the new value, or a group and a level joined by a comma).
