@@ -123,12 +123,14 @@ bool VexoBridge::IsEu() {
 
 bool VexoBridge::CallOnDebug() {
   bool on = instanceCall("requestConfig", [&] { return host_.requestConfig("Hi"); });
+  if (GameManager::Instance) GameManager::Instance->IsDebug = on;
   Log::info("应用debug设置 {}", on ? "True" : "False");
   return on;
 }
 
 bool VexoBridge::CallOnUseSdk() {
   bool on = instanceCall("requestUseSdkConfig", [&] { return host_.requestUseSdkConfig("Hi"); });
+  if (GameManager::Instance) GameManager::Instance->IsUseSdk = on;
   Log::info("应用UseSdk设置 {}", on ? "True" : "False");
   return on;
 }

@@ -61,8 +61,11 @@ class BridgeTest : public ::testing::Test {
 };
 
 TEST_F(BridgeTest, DesktopHostAnswersTheSwitchesAndRegion) {
+  rig.game->IsUseSdk = rig.game->IsDebug = true;
   EXPECT_FALSE(bridge.CallOnUseSdk());
   EXPECT_FALSE(bridge.CallOnDebug());
+  EXPECT_FALSE(rig.game->IsUseSdk);
+  EXPECT_FALSE(rig.game->IsDebug);
   EXPECT_FALSE(bridge.IsEu());
   DesktopHost developer(true);
   EXPECT_TRUE(developer.requestConfig("Hi"));
