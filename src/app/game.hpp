@@ -13,6 +13,8 @@
 
 namespace Lumen {
 
+class BootContext;
+
 namespace Engine {
 class World;
 class Input;
@@ -55,9 +57,13 @@ class Game {
   Engine::Random& random() { return random_; }
   const Engine::Clock& clock() const { return *setup_.clock; }
   const GameSetup& setup() const { return setup_; }
+  // The boot's host answers, the managers of the other layers and what the saving hooks ask of the player state.
+  BootContext& boot() const { return *boot_; }
   // What opening the save found; its message is shown to the player when not empty.
   const Engine::PreferencesReport& saveReport() const { return saveReport_; }
 
+  // Loads a scene; the game proper begins with "Start". A boot that fails is a GameStartError naming the reason,
+  // and the save is then left as it was.
   void start(const std::string& scene);
   // The drawable size changed: drawings are rasterised again at the new density, so they stay sharp.
   void resized();
@@ -75,7 +81,9 @@ class Game {
   Engine::Renderer* renderer_ = nullptr;
   Engine::Layouts* layouts_ = nullptr;
   Engine::Scenes* scenes_ = nullptr;
+  BootContext* boot_ = nullptr;
   bool quit_ = false;
+  bool bootFailed_ = false;
 };
 
 }  // namespace Lumen
