@@ -124,6 +124,9 @@ Routine SceneLoading::loadRoutine() {
     // 79 of the 99 draws add a short pause, so the count looks like work being done.
     if (rng.range(1, 100) < 80) co_await Seconds{0.02f};
   }
+  // The engine switches in the same frame's end as soon as it is allowed: wait one frame so that the full bar is
+  // drawn once.
+  co_await NextFrame{};
   if (GameManager::Instance) {
     async_->allowActivation = true;
     world().system<BootContext>().host.Event_login("loading_complete");
