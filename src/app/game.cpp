@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/boot/boot_context.hpp"
+#include "app/boot/game_wiring.hpp"
 #include "app/boot/register_types.hpp"
 #include "app/playground/playground_panel.hpp"
 #include "core/game_manager.hpp"
@@ -46,7 +47,6 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   world_ = std::make_unique<World>();
   world_->addSystem<GameServices>(random_, *prefs_);
   boot_ = &world_->addSystem<BootContext>();
-  boot_->host.CallOnDebug = [developer = setup_.developer] { return developer; };
   // Systems run their frame steps in the order they are added.
   input_ = &world_->addSystem<Input>(setup_.display ? setup_.display->pixelScale() : 1.f);
   layouts_ = &world_->addSystem<Layouts>(*world_, setup_.assets / "layouts");
@@ -81,6 +81,8 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   registerAnimTypes(*layouts_);
   PathFinder::registerTypes(*layouts_);
   registerBootTypes(*layouts_);
+  wiring_ = std::make_unique<GameWiringHolder>(*boot_, *world_, setup_.assets, random_, *setup_.clock, *prefs_,
+                                               setup_.developer);
   world_->addSystem<PlaygroundRandom>(random_);
   registerPlaygroundTypes(*layouts_);
   registerPlaygroundPanel(*layouts_);

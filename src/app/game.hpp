@@ -14,6 +14,7 @@
 namespace Lumen {
 
 class BootContext;
+class GameWiringHolder;
 
 namespace Engine {
 class World;
@@ -74,6 +75,7 @@ class Game {
  private:
   GameSetup setup_;
   Engine::Random random_;
+  std::unique_ptr<GameWiringHolder> wiring_;  // outlives the world: the bridge and managers the world refers to
   std::unique_ptr<Engine::Preferences> prefs_;
   Engine::PreferencesReport saveReport_;
   std::unique_ptr<Engine::World> world_;

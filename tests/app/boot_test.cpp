@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/assets.hpp"
@@ -61,6 +62,8 @@ class BootTest : public ::testing::Test {
     ctx.host.OpenURL = [this](const std::string& url) { calls.push_back("open " + url); };
     ctx.state.PlayerPrestige = [] { return int64_t{0x1'0000'0007}; };
     ctx.state.SaveBean = [this] { calls.push_back("SaveBean"); };
+    // Without the tables the sounds are found by their names in the resource holder.
+    ctx.state.GetSoundClip = nullptr;
     auto fake = [this](const char* name) { return [this, name](GameBoot&) { calls.push_back(name); }; };
     ctx.managers.DataManager = fake("DataManager");
     ctx.managers.BeanManager = fake("BeanManager");
@@ -73,8 +76,11 @@ class BootTest : public ::testing::Test {
     return *game;
   }
 
+  // The background load parses on a worker thread: while it has not reported, frames give it real time too.
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
+      if (SceneLoading* l = loading(); l && l->loading() && l->loading()->progress() < 0.9f)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
       clock.advance(std::chrono::microseconds(16667));
       game->frame(1 / 60.f, false);
     }

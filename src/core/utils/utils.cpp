@@ -9,7 +9,6 @@
 #include "engine/core/layout.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_library.hpp"
-#include "engine/ui/graphic.hpp"
 
 namespace Lumen::Utils {
 
@@ -84,39 +83,6 @@ Sequence ButtonClick(Object& _tran, std::function<void()> _action) {
   s.append(tweens.scale(_tran, 0.9f, 0.05f)).append(tweens.scale(_tran, 1.f, 0.05f));
   if (_action) s.onComplete(std::move(_action));
   return s;
-}
-
-namespace {
-Tween fade(Graphic& image, float alpha, std::function<void()> action) {
-  auto& tweens = image.world().system<Tweens>();
-  auto t = tweens.to(
-      image, [&image] { return image.color.a; }, [&image](float a) { image.color.a = a; }, alpha, DoWinDuration);
-  if (action) t.onComplete(std::move(action));
-  return t;
-}
-}  // namespace
-
-Tween FadeIn(Graphic& image, float alpha, std::function<void()> action) { return fade(image, alpha, std::move(action)); }
-Tween FadeOut(Graphic& image, float alpha, std::function<void()> action) { return fade(image, alpha, std::move(action)); }
-
-Tween PopShowWindow(Object& transform, std::function<void()> action) {
-  transform.setLocalScale(0.6f);
-  transform.setActive(true);
-  auto t = transform.world().system<Tweens>().scale(transform, 1.f, DoScaleDuration).ease(Ease::OutBack);
-  if (action) t.onComplete(std::move(action));
-  return t;
-}
-
-Tween PopHideWindow(Object& transform, std::function<void()> action) {
-  Handle<Object> target(&transform);
-  return transform.world()
-      .system<Tweens>()
-      .scale(transform, 0.6f, DoScaleDuration)
-      .ease(Ease::InBack)
-      .onComplete([target, action = std::move(action)] {
-        if (target) target->setActive(false);
-        if (action) action();
-      });
 }
 
 int32_t GetRandomSpeed() {

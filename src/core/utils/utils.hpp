@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers the whole game shares: amounts written short for the HUD ("12.35K"), the time-capsule cost of a
 // wait, colours from hex text, child lookup, enumeration names, resources by path, the press effect of a button,
-// the window pop and fade tweens, and a seed from the system's secure source.
+// and a seed from the system's secure source.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -10,13 +10,13 @@
 #include <string_view>
 
 #include "core/bean.hpp"
+#include "core/windows/window_tweens.hpp"  // FadeIn, FadeOut, PopShowWindow, PopHideWindow
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/tween/tweens.hpp"
 
 namespace Lumen::Engine {
 class World;
-class Graphic;
 class LayoutDocument;
 struct Sprite;
 }  // namespace Lumen::Engine
@@ -64,13 +64,6 @@ const Engine::LayoutDocument* GetRes<Engine::LayoutDocument>(Engine::World& worl
 
 // A button's press: the click sound, a squeeze to 0.9 and back in 0.1 s, then `_action`.
 Engine::Sequence ButtonClick(Engine::Object& _tran, std::function<void()> _action = {});
-
-// The window tweens: the image's alpha to `alpha` in 0.15 s; a pop in from 0.6 with an overshoot (the object is
-// activated first); a pop out to 0.6 that then deactivates the object. Each calls `action` when it completes.
-Engine::Tween FadeIn(Engine::Graphic& image, float alpha, std::function<void()> action = {});
-Engine::Tween FadeOut(Engine::Graphic& image, float alpha, std::function<void()> action = {});
-Engine::Tween PopShowWindow(Engine::Object& transform, std::function<void()> action = {});
-Engine::Tween PopHideWindow(Engine::Object& transform, std::function<void()> action = {});
 
 // Four bytes of the system's secure random source read little-endian: a seed that no game state decides.
 int32_t GetRandomSpeed();
