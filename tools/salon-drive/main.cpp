@@ -6,13 +6,15 @@
 #include <string>
 
 #include "drive.hpp"
+#include "gallery.hpp"
 #include "script.hpp"
 
 namespace {
 
 const char* kUsage =
     "Usage: salon-drive [--save-dir DIR] [--seed N] [--now \"2026-03-02 09:00:00\"] [--language CODE]\n"
-    "                   [--size 540x960] [--developer] SCRIPT\n"
+    "                   [--size 540x960] [--developer] [--scene NAME] SCRIPT\n"
+    "       salon-drive --gallery DIR   (one WindowName.png a window and sheet, with sample content)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
     "Lines: wait SECONDS | until PATH [SECONDS] | tap PATH | tap-at X Y | drag X Y X Y | away SECONDS\n"
     "       set KEY VALUE | get KEY | expect PATH TEXT | tree [PATH] | shot FILE.png\n";
@@ -22,7 +24,7 @@ const char* kUsage =
 int main(int argc, char** argv) {
   using namespace Lumen::Drive;
   DriveOptions options;
-  std::string script;
+  std::string script, gallery;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
         if (std::sscanf(v.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 200 ||
             options.height < 200)
           throw std::invalid_argument("--size wants WIDTHxHEIGHT, not \"" + v + "\"");
+      } else if (a == "--gallery") {
+        gallery = value();
+      } else if (a == "--scene") {
+        options.scene = value();
       } else if (a == "--developer") {
         options.developer = true;
       } else if (!a.empty() && a[0] == '-' && a != "-") {
@@ -59,6 +65,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "salon-drive: %s\n\n%s", e.what(), kUsage);
       return 2;
     }
+  }
+  if (!gallery.empty()) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return runGallery(gallery, options, std::cout, std::cerr);
   }
   if (script.empty()) {
     std::fputs(kUsage, stderr);

@@ -249,18 +249,19 @@ Object& Layouts::buildObject(const LayoutDocument& doc, const pugi::xml_node& no
       if (std::string(child.name()) == "Object")
         buildObject(doc, child, obj);
       else
-        addComponent(doc, child, *obj);
+        addComponent(doc, child, *obj, !node.attribute("template").empty());
     }
   obj->setActive(active);
   return *obj;
 }
 
-void Layouts::addComponent(const LayoutDocument& doc, const pugi::xml_node& node, Object& object) {
+void Layouts::addComponent(const LayoutDocument& doc, const pugi::xml_node& node, Object& object, bool fromTemplate) {
   std::string type = node.name();
   auto it = factories_.find(type);
   int line = doc.lineOf(node);
   if (it == factories_.end()) throw FileFormatError(doc.file(), line, fmt::format("unknown component <{}>", type));
-  Component& c = it->second(object);
+  Component* existing = fromTemplate ? finders_.at(type)(object) : nullptr;
+  Component& c = existing ? *existing : it->second(object);
   Properties p(node, doc.file(), line, object, *this);
   c.load(p);
   for (auto& bad : p.unread())

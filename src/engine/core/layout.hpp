@@ -108,6 +108,7 @@ class Layouts : public System {
   template <class T>
   void registerType(const std::string& name) {
     factories_[name] = [](Object& o) -> Component& { return o.add<T>(); };
+    finders_[name] = [](Object& o) -> Component* { return o.get<T>(); };
   }
   bool knows(const std::string& type) const { return factories_.count(type) != 0; }
 
@@ -125,11 +126,14 @@ class Layouts : public System {
 
  private:
   Object& buildObject(const LayoutDocument& doc, const pugi::xml_node& node, Object* parent, bool isRoot = false);
-  void addComponent(const LayoutDocument& doc, const pugi::xml_node& node, Object& object);
+  // On an object made from a template, an element of a type the template already put there sets that component's
+  // attributes (a window sizes and places a shared frame or button) instead of adding a second one.
+  void addComponent(const LayoutDocument& doc, const pugi::xml_node& node, Object& object, bool fromTemplate);
 
   World& world_;
   std::filesystem::path dir_;
   std::map<std::string, Factory> factories_;
+  std::map<std::string, std::function<Component*(Object&)>> finders_;
   std::map<std::string, std::shared_ptr<LayoutDocument>> cache_;
   std::vector<std::function<void()>> fixups_;
   Object* currentRoot_ = nullptr;

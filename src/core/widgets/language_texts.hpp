@@ -1,0 +1,24 @@
+#pragma once
+// Where the widgets get their words, the player's language and their click sound: a small interface that the
+// game's configuration and sound managers answer. Until they are there, a test or a tool installs its own.
+#include <string>
+
+namespace Lumen {
+
+class LanguageTexts {
+ public:
+  // Set while an implementation is installed; the widgets behave as without tables when it is null.
+  static LanguageTexts* Instance;
+
+  virtual ~LanguageTexts() = default;
+  // The text of a key in the player's language; a string that is no key comes back as it is.
+  virtual std::string GetLanguageTxt(const std::string& key) const = 0;
+  // The player's language as the platform's language number (Simplified Chinese is 40).
+  virtual int Language() const = 0;
+  // Plays a one-shot effect by its sound key.
+  virtual void PlaySound(const std::string& key) = 0;
+};
+
+inline constexpr int kSimplifiedChinese = 40;
+
+}  // namespace Lumen

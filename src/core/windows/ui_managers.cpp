@@ -1,0 +1,109 @@
+#include "core/windows/ui_managers.hpp"
+
+#include <algorithm>
+
+#include "core/windows/windows.hpp"
+#include "engine/core/errors.hpp"
+#include "engine/core/object.hpp"
+#include "engine/ui/graphic.hpp"
+
+namespace Lumen {
+
+using namespace Engine;
+
+UIManagers* UIManagers::Instance = nullptr;
+
+UIManagers::UIManagers() { Instance = this; }
+
+UIManagers::~UIManagers() {
+  if (Instance == this) Instance = nullptr;
+}
+
+Windows* UIManagers::ShowWindow(const std::string& calling, const std::string& called, std::any obj) {
+  Windows* w = GetWindow(called);
+  if (!w) throw NotFoundError("no window named \"" + called + "\"");
+  return w->ShowWindow(calling, called, std::move(obj), true);
+}
+
+void UIManagers::AddWindow(const std::string& name, Windows& window) {
+  for (auto& [n, w] : UIList)
+    if (n == name) {
+      // A window of a main scene that has gone may be replaced by the same window of the next one.
+      if (w) throw std::invalid_argument("a window named \"" + name + "\" is registered already");
+      w = Handle<Windows>(&window);
+      return;
+    }
+  UIList.emplace_back(name, Handle<Windows>(&window));
+}
+
+Windows* UIManagers::GetWindow(const std::string& name) const {
+  for (auto& [n, w] : UIList)
+    if (n == name) return w.get();
+  return nullptr;
+}
+
+Windows* UIManagers::GetShowedWindow() const {
+  for (auto& entry : UIList)
+    if (entry.second && entry.second->IsShow()) return entry.second.get();
+  return nullptr;
+}
+
+bool UIManagers::PushWindow(Windows& window) {
+  for (auto& w : WindowStack)
+    if (w.get() == &window) return false;
+  WindowStack.emplace_back(&window);
+  return true;
+}
+
+Windows* UIManagers::PopWindow() {
+  if (WindowStack.empty()) throw NotFoundError("the window stack is empty");
+  Windows* top = WindowStack.back().get();
+  WindowStack.pop_back();
+  return top;
+}
+
+void UIManagers::OnIsShowWindow(bool isShow, const std::string& name) {
+  if (!isShow && GetShowedWindow()) return;
+  IsShowWindowHandel.raise(isShow, name);
+}
+
+void UIManagers::HideAllWindow() {
+  WindowStack.clear();
+  if (Windows* w = GetShowedWindow()) w->HideWindow(w->object().name());
+}
+
+void UIManagers::Update() {
+  if (GuideRunning && GuideRunning()) return;
+  for (auto& entry : UIList)
+    if (entry.second && entry.second->object().activeSelf()) return;
+  if (!ShieldImage || !ShieldImage->object().activeSelf()) return;
+  ShieldImage->object().setActive(false);
+  IsShowWindowHandel.raise(false, "");
+  for (auto& entry : UIList)
+    if (entry.second) entry.second->isShow_ = false;
+  WindowStack.clear();
+}
+
+bool UIManagers::ShieldWanted(const Windows* except) const {
+  return std::any_of(UIList.begin(), UIList.end(), [except](const auto& entry) {
+    const Windows* w = entry.second.get();
+    return w && w != except && w->IsShow() && !w->RunWithoutShield;
+  });
+}
+
+void UIManagers::ShowMiniBig(std::function<void()> action) {
+  if (!MiniBigSheet) throw NullReferenceError("BagMiniPanel is NUll");
+  MiniBigSheet(std::move(action));
+}
+
+void UIManagers::ShowPostManPanel(std::any obj) {
+  if (!PostManSheet) throw NullReferenceError("PostManBagPanel is NUll");
+  PostManSheet(std::move(obj));
+}
+
+void UIManagers::ShowAuctionBagPanel() {
+  if (!AuctionBagSheet) throw NullReferenceError("AuctionBagPanel is NUll");
+  AuctionBagSheet();
+}
+
+}  // namespace Lumen
