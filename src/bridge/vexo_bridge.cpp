@@ -174,7 +174,11 @@ void VexoBridge::Receive(const HostMessage& message) {
       const std::string& arg = message.argument;
       if (message.target == kGameManagerName && m == "OnDebug") {
         if (!GameManager::Instance) throw Engine::NullReferenceError("OnDebug: no game manager");
-        GameManager::Instance->IsDebug = arg == "true" || arg == "True";
+        try {
+          GameManager::Instance->OnDebug(arg);
+        } catch (const std::invalid_argument& e) {
+          throw MalformedHostMessage(e.what());
+        }
         return;
       }
       if (message.target != kObjectName) throw MalformedHostMessage("no object \"" + message.target + "\" takes " + m);

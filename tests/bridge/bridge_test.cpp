@@ -286,8 +286,12 @@ TEST_F(BridgeTest, PurchaseReportGoesToAnalyticsAndMalformedMessagesAreDropped) 
 TEST_F(BridgeTest, HostSwitchesDeveloperModeOnTheGameManager) {
   bridge.Receive({VexoBridge::kGameManagerName, "OnDebug", "true"});
   EXPECT_TRUE(rig.game->IsDebug);
-  bridge.Receive({VexoBridge::kGameManagerName, "OnDebug", "false"});
+  bridge.Receive({VexoBridge::kGameManagerName, "OnDebug", "FALSE"});
   EXPECT_FALSE(rig.game->IsDebug);
+  bridge.Receive({VexoBridge::kGameManagerName, "OnDebug", "yes"});
+  EXPECT_FALSE(rig.game->IsDebug);
+  EXPECT_EQ(log.warnings.size(), 1u);
+  EXPECT_TRUE(log.errors.empty());
 }
 
 // The seven player values lead every event: prestige padded to five digits, balances cut to their low 32 bits.
