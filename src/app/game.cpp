@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/boot/boot_context.hpp"
+#include "app/boot/game_wiring.hpp"
+#include "app/boot/register_types.hpp"
 #include "app/playground/playground_panel.hpp"
+#include "core/game_manager.hpp"
+#include "core/utils/game_services.hpp"
 #include "app/playground/wanderer.hpp"
 #include "engine/anim/skeleton.hpp"
 #include "engine/anim/skeletons.hpp"
@@ -40,6 +45,8 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   prefs_ = std::move(opened.store);
 
   world_ = std::make_unique<World>();
+  world_->addSystem<GameServices>(random_, *prefs_);
+  boot_ = &world_->addSystem<BootContext>();
   // Systems run their frame steps in the order they are added.
   input_ = &world_->addSystem<Input>(setup_.display ? setup_.display->pixelScale() : 1.f);
   layouts_ = &world_->addSystem<Layouts>(*world_, setup_.assets / "layouts");
@@ -73,6 +80,9 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   registerPhysicsTypes(*layouts_);
   registerAnimTypes(*layouts_);
   PathFinder::registerTypes(*layouts_);
+  registerBootTypes(*layouts_);
+  wiring_ = std::make_unique<GameWiringHolder>(*boot_, *world_, setup_.assets, random_, *setup_.clock, *prefs_,
+                                               setup_.developer);
   world_->addSystem<PlaygroundRandom>(random_);
   registerPlaygroundTypes(*layouts_);
   registerPlaygroundPanel(*layouts_);
@@ -83,7 +93,13 @@ Game::~Game() {
   world_.reset();  // components go before the store they may write to
 }
 
-void Game::start(const std::string& scene) { scenes_->load(scene); }
+void Game::start(const std::string& scene) {
+  scenes_->load(scene);
+  if (GameManager* gm = GameManager::Instance; gm && !gm->bootFailure().empty()) {
+    bootFailed_ = true;
+    throw GameStartError("Lumen Salon could not start: " + gm->bootFailure());
+  }
+}
 
 void Game::resized() {
   if (!setup_.display) return;
@@ -101,6 +117,8 @@ void Game::quit() {
   if (quit_) return;
   quit_ = true;
   world_->quit();
+  // After a failed boot the managers may be half made: what they hold must not replace the player's save.
+  if (bootFailed_) return;
   if (prefs_ && !prefs_->flush()) Log::error("the last save failed: {}", prefs_->lastFlush().message);
 }
 

@@ -13,6 +13,9 @@
 
 namespace Lumen {
 
+class BootContext;
+class GameWiringHolder;
+
 namespace Engine {
 class World;
 class Input;
@@ -55,9 +58,13 @@ class Game {
   Engine::Random& random() { return random_; }
   const Engine::Clock& clock() const { return *setup_.clock; }
   const GameSetup& setup() const { return setup_; }
+  // The boot's host answers, the managers of the other layers and what the saving hooks ask of the player state.
+  BootContext& boot() const { return *boot_; }
   // What opening the save found; its message is shown to the player when not empty.
   const Engine::PreferencesReport& saveReport() const { return saveReport_; }
 
+  // Loads a scene; the game proper begins with "Start". A boot that fails is a GameStartError naming the reason,
+  // and the save is then left as it was.
   void start(const std::string& scene);
   // The drawable size changed: drawings are rasterised again at the new density, so they stay sharp.
   void resized();
@@ -68,6 +75,7 @@ class Game {
  private:
   GameSetup setup_;
   Engine::Random random_;
+  std::unique_ptr<GameWiringHolder> wiring_;  // outlives the world: the bridge and managers the world refers to
   std::unique_ptr<Engine::Preferences> prefs_;
   Engine::PreferencesReport saveReport_;
   std::unique_ptr<Engine::World> world_;
@@ -75,7 +83,9 @@ class Game {
   Engine::Renderer* renderer_ = nullptr;
   Engine::Layouts* layouts_ = nullptr;
   Engine::Scenes* scenes_ = nullptr;
+  BootContext* boot_ = nullptr;
   bool quit_ = false;
+  bool bootFailed_ = false;
 };
 
 }  // namespace Lumen

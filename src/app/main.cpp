@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/assets.hpp"
+#include "app/boot/boot_context.hpp"
 #include "app/game.hpp"
 #include "app/options.hpp"
 #include "engine/core/log.hpp"
@@ -62,8 +63,9 @@ int main(int argc, char** argv) {
       if (!game.saveReport().message.empty())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Lumen Salon", game.saveReport().message.c_str(),
                                  display.window());
-      game.start("Playground");
+      game.start("Start");
       Engine::MainLoop loop(game.world(), display, game.input());
+      loop.targetFps = game.boot().targetFrameRate;
       loop.onResize = [&game] { game.resized(); };
       int code = loop.run();
       game.quit();

@@ -13,7 +13,7 @@ namespace {
 
 const char* kUsage =
     "Usage: salon-drive [--save-dir DIR] [--seed N] [--now \"2026-03-02 09:00:00\"] [--language CODE]\n"
-    "                   [--size 540x960] [--developer] SCRIPT\n"
+    "                   [--size 540x960] [--developer] [--scene NAME] SCRIPT\n"
     "       salon-drive --gallery DIR   (one WindowName.png a window and sheet, with sample content)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
     "Lines: wait SECONDS | until PATH [SECONDS] | tap PATH | tap-at X Y | drag X Y X Y | away SECONDS\n"
@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
           throw std::invalid_argument("--size wants WIDTHxHEIGHT, not \"" + v + "\"");
       } else if (a == "--gallery") {
         gallery = value();
+      } else if (a == "--scene") {
+        options.scene = value();
       } else if (a == "--developer") {
         options.developer = true;
       } else if (!a.empty() && a[0] == '-' && a != "-") {

@@ -1,0 +1,165 @@
+#include "app/boot/game_wiring.hpp"
+
+#include "app/boot/boot_context.hpp"
+#include "app/boot/game_boot.hpp"
+#include "bridge/bridge_settings.hpp"
+#include "bridge/desktop_host.hpp"
+#include "bridge/kelm_manager.hpp"
+#include "bridge/vexo_bridge.hpp"
+#include "core/res/res.hpp"
+#include "core/sound/sound_manager.hpp"
+#include "core/tables/data_manager.hpp"
+#include "core/widgets/language_texts.hpp"
+#include "core/windows/ui_managers.hpp"
+#include "core/windows/windows.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/graphic.hpp"
+#include "state/achieve_manager.hpp"
+#include "state/bean_manager.hpp"
+
+namespace Lumen {
+
+using namespace Engine;
+
+namespace {
+
+// The widgets' words, language and click sound, from the tables, the player state and the sound manager.
+class GameTexts final : public LanguageTexts {
+ public:
+  std::string GetLanguageTxt(const std::string& key) const override {
+    return DataManager::Instance ? DataManager::Instance->GetLanguageTxt(key) : key;
+  }
+  int Language() const override { return PlayerView::Instance ? PlayerView::Instance->Language() : 10; }
+  void PlaySound(const std::string& key) override {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(key, false);
+  }
+};
+
+}  // namespace
+
+struct GameWiring {
+  DesktopHost host;
+  BridgeSettings settings;
+  std::unique_ptr<KelmManager> analytics;
+  std::unique_ptr<DataManager> data;
+  std::unique_ptr<BeanManager> store;
+  std::unique_ptr<UIManagers> windows;
+  std::unique_ptr<AchieveManager> achievements;
+  GameTexts texts;
+
+  explicit GameWiring(bool developer) : host(developer) {}
+  ~GameWiring() {
+    if (LanguageTexts::Instance == &texts) LanguageTexts::Instance = nullptr;
+    achievements.reset();
+    windows.reset();
+    store.reset();
+    if (DataManager::Instance == data.get()) DataManager::Instance = nullptr;
+    data.reset();
+  }
+};
+
+GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::filesystem::path& assets,
+                                   Random& random, const Clock& clock, Preferences& prefs, bool developer)
+    : parts_(std::make_unique<GameWiring>(developer)) {
+  GameWiring& w = *parts_;
+  w.settings = BridgeSettings::load(assets / "settings.json");
+  w.analytics = std::make_unique<KelmManager>(w.host, w.settings);
+  // The bridge is there before the boot asks it anything, and lives across every scene.
+  Object& bridgeObject = world.create(VexoBridge::kObjectName);
+  world.keepAcrossScenes(bridgeObject);
+  auto& bridge = bridgeObject.add<VexoBridge>(w.host, prefs, *w.analytics, w.settings);
+  bridge.replayMusic = [] {
+    if (SoundManager::Instance) SoundManager::Instance->PlayMusic(SoundManager::Instance->MusicClip());
+  };
+
+  BootHost& host = ctx.host;
+  host.CallOnUseSdk = [] { return VexoBridge::Instance && VexoBridge::Instance->CallOnUseSdk(); };
+  host.CallOnDebug = [] { return VexoBridge::Instance && VexoBridge::Instance->CallOnDebug(); };
+  host.IsEu = [] { return VexoBridge::Instance && VexoBridge::Instance->IsEu(); };
+  host.SetUserProperty = [](const std::string& name, const std::string& value, bool once) {
+    KelmManager* k = KelmManager::Instance;
+    if (!k) return;
+    int32_t number = value.empty() ? 0 : static_cast<int32_t>(std::stoll(value));
+    if (once && name == "is_debug") k->Event_UserSetOnce(UserSetOnce::is_debug, number);
+    if (!once && name == "last_start_date") k->Event_UserSet(UserSet::last_start_date, std::string());
+    if (!once && name == "last_prestige_value") k->Event_UserSet(UserSet::last_prestige_value, number);
+    if (!once && name == "last_bill") k->Event_UserSet(UserSet::last_bill, number);
+  };
+  host.Event_login = [](const std::string& step) {
+    if (KelmManager::Instance) KelmManager::Instance->Event_login(step);
+  };
+  host.privacyPolicyUrl = w.settings.privacyUrl;
+  host.termsOfServiceUrl = w.settings.termsUrl;
+
+  BootManagers& m = ctx.managers;
+  m.DataManager = [&w, assets, &random, &clock](GameBoot&) {
+    w.data = std::make_unique<DataManager>(assets, random, clock);
+    DataManager::Instance = w.data.get();
+    LanguageTexts::Instance = &w.texts;
+  };
+  m.BeanManager = [&w, &prefs, &clock, &random](GameBoot&) {
+    StoreSetup setup;
+    setup.prefs = &prefs;
+    setup.clock = &clock;
+    setup.data = w.data.get();
+    setup.random = &random;
+    w.store = std::make_unique<BeanManager>(setup);
+    BeanManager* store = w.store.get();
+    DataManager::PlayerFacts facts;
+    facts.language = [store] { return store->Language(); };
+    facts.loginDays = [store] { return store->GetPlayerLoginDays(); };
+    facts.prestige = [store] { return store->GetPlayerPrestige(); };
+    facts.adornLevel = [store](int group) { return store->GetAdornLevel(std::to_string(group)); };
+    w.data->SetPlayer(facts);
+  };
+  m.UIManagers = [&w](GameBoot&) { w.windows = std::make_unique<UIManagers>(); };
+  m.AchieveManager = [&w, &prefs](GameBoot&) {
+    w.achievements = std::make_unique<AchieveManager>(prefs, *w.data, *w.store);
+  };
+  m.WindowFrameReset = [] {
+    if (UIManagers::Instance) UIManagers::Instance->Update();
+  };
+  m.IsWindow = [](Object& o) { return o.get<Windows>() != nullptr; };
+  m.RegisterWindow = [](Object& window, Object& shield) { window.require<Windows>().OnStart(shield.get<Graphic>()); };
+
+  BootState& s = ctx.state;
+  s.IsMute = [] { return PlayerView::Instance && PlayerView::Instance->IsMute(); };
+  s.finishMailBoxGuid = [] { return BeanManager::Instance && BeanManager::Instance->finishMailBoxGuid; };
+  s.SetMailBoxGuid = [](bool on) {
+    if (BeanManager::Instance) BeanManager::Instance->SetMailBoxGuid(on);
+  };
+  s.SaveBean = [] {
+    if (BeanManager::Instance) BeanManager::Instance->SaveBean();
+  };
+  s.PlayerSilver = [] { return PlayerView::Instance ? PlayerView::Instance->GetPlayerSilver() : 0; };
+  s.PlayerPrestige = [] { return PlayerView::Instance ? PlayerView::Instance->GetPlayerPrestige() : 0; };
+  s.GetFirstLogin = [] { return BeanManager::Instance && BeanManager::Instance->GetFirstLogin(); };
+  s.SetFirstLogin = [] {
+    if (BeanManager::Instance) BeanManager::Instance->SetFirstLogin();
+  };
+  s.GetSoundClip = [](const std::string& key) -> const AudioClip* {
+    if (!DataManager::Instance) throw NotFoundError("no tables: no sound \"" + key + "\"");
+    int id = DataManager::Instance->GetSoundID(key);
+    if (!Res::Instance) throw NullReferenceError("no resource holder for the sound \"" + key + "\"");
+    if (id < 0 || static_cast<size_t>(id) >= Res::Instance->AudioClips.size())
+      throw NotFoundError("the sound \"" + key + "\" has the ID " + std::to_string(id) +
+                          ", beyond the resource holder's clips");
+    return &Res::Instance->AudioClips[static_cast<size_t>(id)];
+  };
+  s.AnyNewYearAdornSelected = [] {
+    if (!DataManager::Instance || !BeanManager::Instance) return false;
+    for (const auto& entry : DataManager::Instance->newYearAdornBeans())
+      if (BeanManager::Instance->GetNewYearAdornSelected(std::stoi(entry.key))) return true;
+    return false;
+  };
+  s.GetPlayerLoginDays = [] { return PlayerView::Instance ? PlayerView::Instance->GetPlayerLoginDays() : 1; };
+  s.GetplayerNewDay = [] { return BeanManager::Instance && BeanManager::Instance->GetplayerNewDay(); };
+  s.GetLanguageTxt = [](const std::string& key) {
+    return DataManager::Instance ? DataManager::Instance->GetLanguageTxt(key) : key;
+  };
+}
+
+GameWiringHolder::~GameWiringHolder() = default;
+
+}  // namespace Lumen

@@ -1,0 +1,113 @@
+#include "app/boot/main_canvas.hpp"
+
+#include <fmt/format.h>
+
+#include "app/boot/boot_context.hpp"
+#include "core/game_manager.hpp"
+#include "core/sound/sound_manager.hpp"
+#include "engine/core/layout.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+
+namespace Lumen {
+
+using namespace Engine;
+
+void MainCanvas::awake() {
+  CanvasM::awake();
+  BootContext& ctx = world().system<BootContext>();
+  localise = ctx.state.GetLanguageTxt;
+  if (GameManager::Instance)
+    musicHandler_ = GameManager::Instance->DataModifyHandle.add(
+        [this](Bean key, const std::string&) {
+          if (key == Bean::NewYearAdorn) PickMusic(false);
+        },
+        this);
+}
+
+void MainCanvas::onDestroy() {
+  if (GameManager::Instance) GameManager::Instance->DataModifyHandle.remove(musicHandler_);
+  CanvasM::onDestroy();
+}
+
+void MainCanvas::PickMusic(bool restartNewYear) {
+  SoundManager* sound = SoundManager::Instance;
+  if (!sound) return;
+  if (world().system<BootContext>().state.AnyNewYearAdornSelected()) {
+    const AudioClip* current = sound->MusicClip();
+    if (restartNewYear || !current || current->name != "NewYearBGM") sound->PlayMusic("NewYearBGM");
+    return;
+  }
+  sound->PlayMusic("BGM");
+}
+
+void MainCanvas::start() {
+  BootContext& ctx = world().system<BootContext>();
+  BootManagers& m = ctx.managers;
+  if (m.InitGuide) m.InitGuide(object().find("GuidePanel"), object().find("Finger"));
+  BagMiniPanel = Handle<Object>(object().find("BagMiniPanel"));
+  PostManBagPanel = Handle<Object>(object().find("PostManBagPanel"));
+  AuctionBagPanel = Handle<Object>(object().find("AuctionPanel"));
+  FloatBar = Handle<Object>(object().find("MenuPanel/LeftMenu/MainTask/FloatBar"));
+  FloatBarTxt = Handle<Object>(object().find("MenuPanel/LeftMenu/MainTask/FloatBar/Txt"));
+  if (FloatBar) FloatBar->setLocalScale(0.f);
+  if (FloatBarTxt)
+    if (auto* text = FloatBarTxt->get<Text>()) {
+      std::string format = localise("key_yingye");
+      size_t at = format.find("{0}");
+      std::string days = std::to_string(ctx.state.GetPlayerLoginDays());
+      text->setText(at == std::string::npos ? format : format.replace(at, 3, days));
+    }
+  if (m.StartGuide) m.StartGuide();
+  PickMusic(true);
+  Object* shield = object().find("ShieldPanel");
+  for (Object* child : std::vector<Object*>(object().children())) {
+    if (!m.IsWindow(*child)) continue;
+    Log::info("{}  {}", child->name(), shield ? "False" : "True");
+    if (!shield) throw NullReferenceError("ShieldImage is NUll");
+    if (m.RegisterWindow) m.RegisterWindow(*child, *shield);
+  }
+  startRoutine(StartGame());
+}
+
+Routine MainCanvas::StartGame() {
+  BootContext& ctx = world().system<BootContext>();
+  auto& tweens = world().system<Tweens>();
+  bool newDay = ctx.state.GetplayerNewDay();
+  if (newDay && FloatBar) {
+    FloatBar->setActive(true);
+    tweens.scale(*FloatBar, 1.f, 0.2f);
+  }
+  co_await Seconds{2};
+  if (ctx.managers.SpawnBubbleAdron) ctx.managers.SpawnBubbleAdron(1);
+  if (newDay && FloatBar) {
+    Handle<Object> bar = FloatBar;
+    tweens.scale(*FloatBar, 0.f, 0.2f).onComplete([bar] {
+      if (bar) bar->setActive(false);
+    });
+  }
+  for (;;) {
+    if (ctx.managers.CheckAppointments) ctx.managers.CheckAppointments();
+    co_await Seconds{1};
+  }
+}
+
+void MainCanvas::update() {
+  BootContext& ctx = world().system<BootContext>();
+  if (ctx.managers.GuideFrame) ctx.managers.GuideFrame();
+  auto& input = world().system<Input>();
+  if (!input.mouseButtonDown(0)) return;
+  // A small ring where the finger landed; each press makes its own.
+  Object& click = world().system<Layouts>().instantiate("Prefabs/UI/WindowClick", &object());
+  click.setLocalScale(1.f);
+  auto* canvas = object().get<RectTransform>();
+  auto* rect = click.get<RectTransform>();
+  if (canvas && rect) rect->anchoredPosition = canvas->screenToLocal(input.mousePosition());
+}
+
+}  // namespace Lumen

@@ -1,0 +1,20 @@
+#include "app/boot/register_types.hpp"
+
+#include "app/boot/fleeting.hpp"
+#include "app/boot/game_boot.hpp"
+#include "app/boot/main_canvas.hpp"
+#include "app/boot/scene_loading.hpp"
+#include "core/res/res.hpp"
+#include "engine/core/layout.hpp"
+
+namespace Lumen {
+
+void registerBootTypes(Engine::Layouts& layouts) {
+  layouts.registerType<GameBoot>("GameManager");
+  layouts.registerType<SceneLoading>("SceneLoading");
+  layouts.registerType<Res>("Res");
+  layouts.registerType<MainCanvas>("CanvasM");
+  layouts.registerType<Fleeting>("Fleeting");
+}
+
+}  // namespace Lumen

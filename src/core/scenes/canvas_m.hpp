@@ -1,0 +1,58 @@
+#pragma once
+// The main scene's UI root: the canvas under which every window, the HUD, the tutorial panel and the bag sheets
+// live. Everyone reaches it for `FlyIcon`, the reward animation that sends coins flying to their counter, and to
+// parent toasts and effects. The scene's start-up (windows, music, the tutorial's first step) is the game's own.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
+
+namespace Lumen::Engine {
+class Object;
+}
+
+namespace Lumen {
+
+// The counters that flying icons head for.
+namespace IconFlyControl {
+enum class ResType : int { Silver = 0, Gold = 1, Prestige = 2, Gems = 3, TimeSpeed = 4 };
+}
+
+// What the fly-icon template's component does once placed: fly to `endPos` (the icon's index staggers the
+// flight) and destroy itself there.
+class FlyingIcon {
+ public:
+  virtual ~FlyingIcon() = default;
+  virtual void SetData(IconFlyControl::ResType type, Engine::Vec3 endPos, int index) = 0;
+};
+
+class CanvasM : public Engine::Component {
+ public:
+  // Set while the main scene's canvas exists.
+  static CanvasM* Instance;
+
+  // The HUD counters by fly-icon kind (silver, gold, prestige, gems, time capsules), and the point the camera
+  // shows for the barber rush; both set in the scene.
+  std::array<Engine::Handle<Engine::Object>, 5> Currency;
+  Engine::Handle<Engine::Object> BarBerCamera;
+  // The three bag sheets and the welcome banner with its text, found when the scene starts.
+  Engine::Handle<Engine::Object> BagMiniPanel, PostManBagPanel, AuctionBagPanel;
+  Engine::Handle<Engine::Object> FloatBar, FloatBarTxt;
+
+  // The localised text of a key; the game sets it to the language table's lookup (a key passes unchanged until).
+  std::function<std::string(const std::string&)> localise = [](const std::string& key) { return key; };
+
+  // `count` icons from `startPos` (world) to `endPos`, and, when `num` is not empty, a label of the kind ("Coins
+  // +250") that rises and goes.
+  void FlyIcon(IconFlyControl::ResType type, Engine::Vec3 startPos, Engine::Vec3 endPos, const std::string& num,
+               int count);
+
+  void awake() override;
+  void onDestroy() override;
+  void load(const Engine::Properties& p) override;
+};
+
+}  // namespace Lumen
