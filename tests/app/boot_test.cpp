@@ -34,8 +34,8 @@ namespace {
 class BootTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("lumen-boot-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() / ("lumen-boot-" + std::to_string(getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     errors = Log::errorCount();
   }
@@ -102,14 +102,21 @@ class BootTest : public ::testing::Test {
 TEST_F(BootTest, ManagersComeInTheirOrderAndTheBootEndsInTheLoadingScene) {
   make().start("Start");
   const std::vector<std::string> order = {
-      "FrameRate",   "Tweens",     "HostSwitches",   "DataExchangeCenter", "KeepAcrossScenes", "Console",
-      "DataManager", "BeanManager", "ScenesManager", "SoundManager",       "TaskManager",      "UIManagers",
-      "AchieveManager", "GuideManager", "RedDotSystem", "UserProperties", "LoadMain"};
+      "FrameRate",      "Tweens",       "HostSwitches",  "DataExchangeCenter", "KeepAcrossScenes", "Console",
+      "DataManager",    "BeanManager",  "ScenesManager", "SoundManager",       "TaskManager",      "UIManagers",
+      "AchieveManager", "GuideManager", "RedDotSystem",  "UserProperties",     "LoadMain"};
   EXPECT_EQ(game->boot().trace, order);
   // The prestige goes as its low 32 bits; is_debug only once.
-  const std::vector<std::string> made = {
-      "DataExchangeCenter", "DataManager", "BeanManager", "UIManagers", "AchieveManager", "GuideManager",
-      "RedDotSystem", "property last_start_date=", "property last_prestige_value=7", "property is_debug=0 once"};
+  const std::vector<std::string> made = {"DataExchangeCenter",
+                                         "DataManager",
+                                         "BeanManager",
+                                         "UIManagers",
+                                         "AchieveManager",
+                                         "GuideManager",
+                                         "RedDotSystem",
+                                         "property last_start_date=",
+                                         "property last_prestige_value=7",
+                                         "property is_debug=0 once"};
   EXPECT_EQ(calls, made);
   ASSERT_NE(ScenesManager::Instance, nullptr);
   EXPECT_EQ(ScenesManager::Instance->CurrentScene(), "Main");
@@ -171,10 +178,9 @@ TEST_F(BootTest, PauseSavesAndReportsResumeReplaysTheMusic) {
   calls.clear();
   game->world().pause(true);
   game->world().pause(true);
-  const std::vector<std::string> twice = {"guide off", "SaveBean", "property last_bill=250",
-                                          "property last_prestige_value=7", "first login",
-                                          "guide off", "SaveBean", "property last_bill=250",
-                                          "property last_prestige_value=7"};
+  const std::vector<std::string> twice = {
+      "guide off", "SaveBean", "property last_bill=250", "property last_prestige_value=7", "first login",
+      "guide off", "SaveBean", "property last_bill=250", "property last_prestige_value=7"};
   EXPECT_EQ(calls, twice);
   calls.clear();
   GameManager::Instance->OnRestartGame();
@@ -211,7 +217,8 @@ TEST_F(BootTest, TheCountRunsOneStepAFrameOnlyOnceTheSceneIsReadyThenMainTakesOv
     if (l->displayProgress() > 0) ++framesCounting;
     frames(1);
   }
-  ASSERT_EQ(game->scenes().current(), "Main") << loading()->displayProgress() << " shown " << shown() << " seen " << seen.size();
+  ASSERT_EQ(game->scenes().current(), "Main")
+      << loading()->displayProgress() << " shown " << shown() << " seen " << seen.size();
   ASSERT_EQ(seen.size(), 101u);
   for (int p = 0; p <= 100; ++p) EXPECT_EQ(seen[static_cast<size_t>(p)], p);
   // One step a frame, and about four steps in five wait a little more.

@@ -2,9 +2,13 @@
 // game's sound files themselves: every clip the resource holder names exists, is heard and never clips.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
+#include <sstream>
 #include <vector>
 
 #include "app/assets.hpp"
@@ -12,11 +16,6 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/world.hpp"
-#include <pugixml.hpp>
-
-#include <cmath>
-#include <cstring>
-#include <sstream>
 
 using namespace Lumen;
 using namespace Lumen::Engine;

@@ -1,5 +1,7 @@
 // The shared helpers: short amounts, the capsule cost of a wait, hex colours, enumeration names, child lookup,
 // random picks and shuffles from the game's generator, and the resource holder's sprite families.
+#include "core/utils/utils.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "core/res/res.hpp"
 #include "core/scenes/scene_name.hpp"
 #include "core/utils/collection_extensions.hpp"
-#include "core/utils/utils.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
 
@@ -43,8 +44,8 @@ TEST(Utils, BigNumberToString) {
 
 TEST(Utils, NeedTimeSpeed) {
   const std::pair<std::chrono::duration<double>, int> cases[] = {
-      {-5min, 1}, {0s, 1},   {15min, 1},  {15min + 1s, 2}, {30min, 2}, {31min, 3},
-      {1h, 3},    {61min, 5}, {2h, 5},     {2h + 1s, 10},   {3h, 10},
+      {-5min, 1}, {0s, 1},    {15min, 1}, {15min + 1s, 2}, {30min, 2}, {31min, 3},
+      {1h, 3},    {61min, 5}, {2h, 5},    {2h + 1s, 10},   {3h, 10},
   };
   for (auto [wait, capsules] : cases) EXPECT_EQ(Utils::NeedTimeSpeed(wait), capsules) << wait.count() << " s";
 }
@@ -118,8 +119,8 @@ TEST(Res, FamiliesSearchedByNameAndByIndex) {
   EXPECT_EQ(res.GetSpriteByName("BGM", Res::RESTYPE::AudioClips), nullptr);
   EXPECT_EQ(res.GetSpriteByName("nobody", Res::RESTYPE::Custom), nullptr);
   EXPECT_EQ(res.GetSpriteByIdx(0, Res::RESTYPE::Products), nullptr);
-  for (Res::RESTYPE rejected : {Res::RESTYPE::Custom, Res::RESTYPE::NewYearAdorn, Res::RESTYPE::Help,
-                                static_cast<Res::RESTYPE>(11)}) {
+  for (Res::RESTYPE rejected :
+       {Res::RESTYPE::Custom, Res::RESTYPE::NewYearAdorn, Res::RESTYPE::Help, static_cast<Res::RESTYPE>(11)}) {
     try {
       res.GetSpriteByIdx(0, rejected);
       ADD_FAILURE() << "family " << static_cast<int>(rejected) << " was not rejected";

@@ -93,8 +93,8 @@ void GameBoot::boot() {
   // The prestige is read after a possible reset of an unfinished tutorial.
   step("UserProperties", [&] {
     ctx.host.SetUserProperty("last_start_date", "", false);
-    ctx.host.SetUserProperty("last_prestige_value",
-                             std::to_string(static_cast<int32_t>(ctx.state.PlayerPrestige())), false);
+    ctx.host.SetUserProperty("last_prestige_value", std::to_string(static_cast<int32_t>(ctx.state.PlayerPrestige())),
+                             false);
     ctx.host.SetUserProperty("is_debug", IsDebug ? "1" : "0", true);
   });
   step("LoadMain", [&] { scenes_->LoadScene(std::string(nameOf(SceneName::Main))); });

@@ -59,8 +59,8 @@ struct GameWiring {
   }
 };
 
-GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::filesystem::path& assets,
-                                   Random& random, const Clock& clock, Preferences& prefs, bool developer)
+GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::filesystem::path& assets, Random& random,
+                                   const Clock& clock, Preferences& prefs, bool developer)
     : parts_(std::make_unique<GameWiring>(developer)) {
   GameWiring& w = *parts_;
   w.settings = BridgeSettings::load(assets / "settings.json");
