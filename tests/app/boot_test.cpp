@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -285,5 +286,86 @@ INSTANTIATE_TEST_SUITE_P(Consent, ConsentTest,
                          ::testing::Values(ConsentCase{false, -1, true}, ConsentCase{false, 0, true},
                                            ConsentCase{false, 1, false}, ConsentCase{true, -1, false},
                                            ConsentCase{true, 0, false}));
+
+}  // namespace
+
+namespace {
+
+// The real tables, from a copy of the assets where one table is missing or damaged.
+class RealBootTest : public BootTest {
+ protected:
+  std::filesystem::path assets() {
+    auto copy = dir.parent_path() / (dir.filename().string() + "-assets");
+    std::filesystem::remove_all(copy);
+    std::filesystem::create_directories(copy);
+    for (auto& entry : std::filesystem::directory_iterator(findAssets()))
+      if (entry.path().filename() != "Datas")
+        std::filesystem::create_directory_symlink(entry.path(), copy / entry.path().filename());
+    std::filesystem::copy(findAssets() / "Datas", copy / "Datas");
+    copies.push_back(copy);
+    return copy;
+  }
+  Game& makeReal(const std::filesystem::path& from) {
+    GameSetup setup;
+    setup.assets = from;
+    setup.saveDir = dir;
+    setup.clock = &clock;
+    setup.seed = 3;
+    game = std::make_unique<Game>(setup);
+    return *game;
+  }
+  void TearDown() override {
+    BootTest::TearDown();
+    for (auto& c : copies) std::filesystem::remove_all(c);
+  }
+  std::string startFailure() {
+    try {
+      game->start("Start");
+    } catch (const GameStartError& e) {
+      return e.what();
+    }
+    return {};
+  }
+  std::vector<std::filesystem::path> copies;
+};
+
+TEST_F(RealBootTest, AMissingOrDamagedTableStopsTheBootNamingItAndTheSaveStaysAsItWas) {
+  makeReal(findAssets()).start("Start");
+  game.reset();
+  auto bytes = [this] {
+    std::ifstream in(dir / Preferences::kFileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string saved = bytes();
+  ASSERT_FALSE(saved.empty());
+  auto missing = assets();
+  std::filesystem::remove(missing / "Datas/Adorn.json");
+  makeReal(missing);
+  std::string why = startFailure();
+  EXPECT_NE(why.find("Adorn"), std::string::npos) << why;
+  EXPECT_EQ(ScenesManager::Instance, nullptr);
+  game.reset();
+
+  auto damaged = assets();
+  std::string text;
+  {
+    std::ifstream in(damaged / "Datas/Hair.json");
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // The second row's group becomes a word.
+  size_t first = text.find("\"Group\"");
+  size_t second = text.find("\"Group\"", first + 1);
+  ASSERT_NE(second, std::string::npos);
+  size_t value = text.find(':', second) + 1;
+  size_t end = text.find_first_of(",}", value);
+  text.replace(value, end - value, " \"two hundred\"");
+  std::ofstream(damaged / "Datas/Hair.json", std::ios::trunc) << text;
+  makeReal(damaged);
+  why = startFailure();
+  EXPECT_NE(why.find("Hair"), std::string::npos) << why;
+  EXPECT_NE(why.find("Group"), std::string::npos) << why;
+  game.reset();
+  EXPECT_TRUE(bytes() == saved) << "a failed boot changed the save";
+}
 
 }  // namespace
