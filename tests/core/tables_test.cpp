@@ -269,6 +269,8 @@ TEST_F(TablesData, KeyedLookupsFindTheFirstMatchingRow) {
   EXPECT_EQ(*waits.begin(), 20);
   EXPECT_EQ(*waits.rbegin(), 40);
   EXPECT_EQ(waits.size(), 21u);
+  EXPECT_EQ(failure([&] { data.SpecialCustomerShowTime(100); }),
+            "Datas/Customer.json, group 100, field 'SkillVal': expected two numbers joined by a comma, found '-1'");
 }
 
 TEST_F(TablesData, WeightedDrawsWalkTheTableInOrder) {

@@ -46,17 +46,17 @@ const Row* atLevel(const std::vector<Row>* rows, int lv) {
 
 std::string quoted(int key) { return "'" + std::to_string(key) + "'"; }
 
-// The two numbers of a composite cell ("1,500"); further parts are ignored.
-std::pair<int, int> pairOf(const std::string& text, const char* table, const char* field) {
+// The two numbers of a composite cell ("1,500"); further parts are ignored. A cell that holds fewer is a fault of
+// the table, named with `where` (table, row and field).
+std::pair<int, int> pairOf(const std::string& text, const std::string& where) {
   std::vector<int> parts;
   try {
     parts = Tables::SplitInts(text);
   } catch (const Tables::CellError& e) {
-    throw TableFormatError(std::string("Datas/") + table + ".json", 0, -1, field, e.what());
+    throw Tables::CellError(where + ": " + e.what());
   }
   if (parts.size() < 2)
-    throw TableFormatError(std::string("Datas/") + table + ".json", 0, -1, field,
-                           "expected two numbers joined by a comma, found '" + text + "'");
+    throw Tables::CellError(where + ": expected two numbers joined by a comma, found '" + text + "'");
   return {parts[0], parts[1]};
 }
 
@@ -104,11 +104,25 @@ const Row* weighted(const std::vector<Row>& rows, int odd, float Row::*percent) 
   return nullptr;
 }
 
+// The platform the tables are read on, for the log.
+constexpr const char* kPlatform =
+#if defined(__ANDROID__)
+    "Android";
+#elif defined(__APPLE__)
+    "Apple";
+#elif defined(_WIN32)
+    "Windows";
+#elif defined(__linux__)
+    "Linux";
+#else
+    "desktop";
+#endif
+
 }  // namespace
 
 DataManager::DataManager(const std::filesystem::path& assets, Engine::Random& random, const Engine::Clock& clock)
     : random_(random), clock_(clock) {
-  Engine::Log::info("Reading the tables from {} on {}", assets.string(), "desktop");
+  Engine::Log::info("Reading the tables from {} on {}", assets.string(), kPlatform);
   using Tables::ReadTable;
   languages_ = ReadTable<Language>(assets).rows;
   sounds_ = ReadTable<Sound>(assets).rows;
@@ -271,7 +285,7 @@ int DataManager::GetGrowingPackagePrestigeClaim(int id) const {
 }
 std::pair<int, int> DataManager::GetGrowingPackageReward(int id) const {
   const auto& row = required(GetGrowingPackage(id), "ID " + std::to_string(id) + " not found in GrowingPackage.json");
-  return pairOf(row.Reward, "GrowingPackage", "Reward");
+  return pairOf(row.Reward, fmt::format("Datas/GrowingPackage.json, ID {}, field 'Reward'", id));
 }
 
 namespace {
@@ -297,7 +311,7 @@ double DataManager::GetSellingPrice(int id) const {
 std::pair<int, int> DataManager::GetEmployeeUpdateCost(int group, int lv) const {
   const auto& row =
       required(GetEmployee(group, lv), fmt::format("group {} lv {} not found in Employee.json", group, lv));
-  return pairOf(row.UpdateCost, "Employee", "UpdateCost");
+  return pairOf(row.UpdateCost, fmt::format("Datas/Employee.json, group {} level {}, field 'UpdateCost'", group, lv));
 }
 
 int DataManager::GetSpecialUnlockPrestige(int group) const { return GetCustomer(group).UnlockPrestige; }
@@ -311,8 +325,10 @@ std::vector<DataManager::RewardStruct> DataManager::GetRewardByLevel(int level) 
   const EggBroken* row = found(eggByLevel_, level);
   if (!row) throw Engine::NullReferenceError(fmt::format("not found the information in eggbroken.json on {}", level));
   std::vector<RewardStruct> rewards;
-  for (const std::string* cell : {&row->RewardA, &row->RewardB, &row->RewardC, &row->RewardD}) {
-    auto [type, value] = pairOf(*cell, "EggBroken", "Reward");
+  const std::pair<const std::string*, const char*> cells[] = {
+      {&row->RewardA, "RewardA"}, {&row->RewardB, "RewardB"}, {&row->RewardC, "RewardC"}, {&row->RewardD, "RewardD"}};
+  for (auto [cell, field] : cells) {
+    auto [type, value] = pairOf(*cell, fmt::format("Datas/EggBroken.json, level {}, field '{}'", level, field));
     rewards.push_back({type, value});
   }
   return rewards;
@@ -447,7 +463,7 @@ float DataManager::GetSalesmanTime(int group, int lv) {
 
 int DataManager::SpecialCustomerShowTime(int group) {
   const Customer& customer = GetCustomer(group);
-  auto [low, high] = pairOf(customer.SkillVal, "Customer", "SkillVal");
+  auto [low, high] = pairOf(customer.SkillVal, fmt::format("Datas/Customer.json, group {}, field 'SkillVal'", group));
   return static_cast<int>(random_.range(low, std::int64_t{high} + 1));
 }
 

@@ -153,7 +153,8 @@ class DataManager {
   const Garden* GetGarden(int level) const;
   const GrowingPackage* GetGrowingPackage(int id) const;
 
-  // --- Fields of those rows.
+  // --- Fields of those rows. Those that split a composite cell ("1,500") raise Tables::CellError, naming table,
+  // row and field, when it holds fewer than two numbers.
   std::string GetCatName(int id) const;  // empty when the cat is missing, as are the two below
   std::string GetCatFood(int id) const;
   std::string GetCatInfo(int id) const;

@@ -1,6 +1,7 @@
 #pragma once
 // The failures of the configuration tables: a missing table file, a lookup that found no row, and a table that
 // cannot be read. All three stop the boot when they come from loading; the boot shows the message and exits.
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/errors.hpp"
@@ -34,5 +35,14 @@ class TableFormatError : public Engine::FileFormatError {
   int row_;
   std::string field_;
 };
+
+namespace Tables {
+// A cell that does not fit its field. While loading, the reader turns it into a TableFormatError; a composite cell
+// ("1,500") that a lookup cannot split raises it directly, naming table, row and field.
+class CellError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+}  // namespace Tables
 
 }  // namespace Lumen

@@ -5,20 +5,14 @@
 // The cell readers are shared with the other JSON readers of the game, so they accept the same forms.
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/tables/rows.hpp"
+#include "core/tables/table_errors.hpp"
 
 namespace Lumen::Tables {
-
-// A cell that does not fit its field; the table reader adds the table, the row and the field.
-class CellError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Cell readers: each replaces `out` with the cell's value; a null cell leaves it as it is.
 void ReadCell(const nlohmann::ordered_json& cell, Int& out);
