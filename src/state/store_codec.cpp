@@ -19,7 +19,14 @@ using Json = nlohmann::ordered_json;
 Json put(int v) { return v; }
 Json put(int64_t v) { return v; }
 Json put(bool v) { return v; }
-Json put(float v) { return v; }
+// A single float is written with its own shortest digits (0.1, not the 0.100000001 of its double).
+Json put(float v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  double d = 0;
+  std::from_chars(buf, r.ptr, d);
+  return d;
+}
 Json put(const std::string& v) { return v; }
 Json put(LocalTime t) { return t.text(); }
 Json put(const std::vector<int>& v) { return v; }

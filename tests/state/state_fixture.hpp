@@ -59,7 +59,7 @@ inline const std::map<std::string, std::string>& fixtureTables() {
            {"ID":1,"Finished":"3","FinishedType":"6","PatchV":1},{"ID":2,"Finished":"5","FinishedType":"6","PatchV":1}])"},
       {"Advertising", R"([{"ID":1,"Group":1,"Level":1,"LvUpdate":3},{"ID":2,"Group":1,"Level":2,"LvUpdate":0}])"},
       {"AppointmentTask", R"([{"ID":1,"Group":300},{"ID":2,"Group":300}])"},
-      {"Product", R"([{"ID":1,"Group":1,"Level":1,"Name":"key_gel","PrayOdd":0.25},{"ID":2,"Group":1005,"Level":-1}])"},
+      {"Product", R"([{"ID":1,"Group":1,"Level":1,"Name":"key_gel","PrayOdd":0.1},{"ID":2,"Group":1005,"Level":-1}])"},
       {"Letter",
        R"([{"ID":1,"ProductClaim1":"-1","ProductClaim2":"-1","Odd1":100},{"ID":2,"ProductClaim1":"1,2,3","ProductClaim2":"-1","Odd1":100}])"},
       {"Perfume", R"([{"ID":1,"SpicesID":"3,7"},{"ID":48,"SpicesID":"-1"}])"},

@@ -101,7 +101,10 @@ TEST_F(StateTest, SavedRecordsReadBackAsTheyWereWritten) {
   EXPECT_EQ(again.GetCustomHairBean(), (std::vector<int>{300, 200}));
   ASSERT_EQ(again.productBeans.size(), 1u);
   EXPECT_EQ(again.productBeans[0].product->Name, "key_gel");
-  EXPECT_FLOAT_EQ(again.productBeans[0].product->PrayOdd, 0.25f);
+  EXPECT_FLOAT_EQ(again.productBeans[0].product->PrayOdd, 0.1f);
+  // The placed row is kept whole, its single float with its own digits.
+  EXPECT_NE(stored("ProductBean").find(R"("posIdx":1,"usedNum":0,"product":{"ID":1,"Group":1,)"), std::string::npos);
+  EXPECT_NE(stored("ProductBean").find(R"("PrayOdd":0.1,)"), std::string::npos);
   for (const auto& [key, text] : before) EXPECT_EQ(stored(key), text) << key;
 }
 
@@ -365,6 +368,66 @@ TEST_F(StateTest, MissingPerfumesAndSpicesAreNamedErrors) {
   EXPECT_TRUE(s.GetPerfumeGetted(1));
   EXPECT_TRUE(s.SubOneSpices(7));
   EXPECT_FALSE(s.SubOneSpices(7));
+}
+
+TEST_F(StateTest, BagShelfPoolBillboardsAndPackages) {
+  BeanManager& s = start();
+  // The bag stops at its cap and refuses to go below nothing.
+  ASSERT_TRUE(s.AddBagBeanNum(1, 1, 9989, 2));
+  EXPECT_TRUE(s.AddBagBeanNumByProduct(1, 1, 20));
+  EXPECT_EQ(s.GetBagBeanNum(1, 1), 9999);
+  events.clear();
+  EXPECT_FALSE(s.AddBagBeanNum(1005, -1, -1, 1));
+  EXPECT_TRUE(events.empty());
+  EXPECT_THROW(s.GetBagBean(77, 1), NotFoundKeyException);
+  EXPECT_EQ(s.GetBagBeans().size(), 1u);
+
+  // Three shelf places, one product each; a product used up leaves the shelf.
+  const Product& gel = data->GetAllProducts().front();
+  EXPECT_TRUE(s.AddProductToPlatform(0, gel));
+  EXPECT_FALSE(s.AddProductToPlatform(0, gel));
+  EXPECT_TRUE(s.AddProductToPlatform(1, gel));
+  EXPECT_TRUE(s.AddProductToPlatform(2, gel));
+  EXPECT_FALSE(s.AddProductToPlatform(3, gel));
+  EXPECT_TRUE(s.AddProductUsedNum(2, 2, 3));
+  EXPECT_FALSE(s.AddProductUsedNum(2, 1, 3));
+  EXPECT_EQ(s.productBeans.size(), 2u);
+
+  // The wishing pool spends its free uses first, then its advert uses.
+  AdornBean::Adorn& pool = s.GetAdornBean(BeanManager::PARYGROUP);
+  pool.UsedCount = 3;
+  auto context = s.GetPrayContext();
+  ASSERT_TRUE(context.has_value());
+  EXPECT_EQ(context->Type, 1);
+  EXPECT_EQ(context->Count, 2);
+  context->Count = 1;
+  s.SetParyContext(*context);
+  EXPECT_EQ(pool.ParyAdCount, 1);
+  s.SetAdornLv(BeanManager::PARYGROUP, 0);
+  EXPECT_FALSE(s.GetPrayContext().has_value());
+
+  // A billboard levels up at its click count and drops the excess.
+  s.AddAdvertisingClick(1, 2);
+  s.AddAdvertisingClick(1, 5);
+  EXPECT_EQ(s.GetAdvertisingLV(1), 2);
+  EXPECT_EQ(s.GetAdvertisingClick(1), 0);
+  s.AddAdvertisingClick(1, 5);  // the top level counts nothing
+  EXPECT_EQ(s.GetAdvertisingClick(1), 0);
+  EXPECT_THROW(s.SetShowTime(9, {}), NotFoundKeyException);
+
+  // Buying a no-ads package owns the no-ads purchase at once.
+  s.SetPackageIsBuy(3, true);
+  EXPECT_FALSE(s.IsCanRemoveAd());
+  s.SetPackageIsBuy(11, true);
+  EXPECT_TRUE(s.IsCanRemoveAd());
+  EXPECT_EQ(stored("CanRemoveAd"), "True");
+
+  // Letters: with every letter received there is nothing to draw.
+  EXPECT_EQ(s.RandomLetter("1,2,3"), &data->GetLetter(2));
+  s.SetHadLetter(1);
+  s.SetHadLetter(2);
+  EXPECT_EQ(s.GetHadLetterID(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(s.RandomLetter("empty"), nullptr);
 }
 
 TEST_F(StateTest, AchievementsProgressAndClaim) {
