@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "core/tables/data_manager.hpp"
 #include "core/widgets/button_scale.hpp"
 #include "core/widgets/multilingual.hpp"
 #include "core/widgets/outline.hpp"
 #include "core/widgets/red_dot_node.hpp"
 #include "core/widgets/small_widgets.hpp"
 #include "core/widgets/tips.hpp"
+#include "engine/platform/clock.hpp"
+#include "engine/platform/random.hpp"
 #include "ui_fixture.hpp"
 
 namespace Lumen::Testing {
@@ -56,6 +59,26 @@ TEST_F(WidgetsTest, MultilingualTranslatesAndFollowsTheLanguage) {
   later.setActive(true);
   frame();
   EXPECT_EQ(shown(later), "苹果");
+}
+
+TEST_F(WidgetsTest, MultilingualReadsTheLanguageTableOnceItIsLoaded) {
+  Random random(7);
+  SimulatedClock clock(*LocalTime::make(2026, 3, 1, 9, 0, 0));
+  DataManager data(Engine::Testing::sourceDir() + "/assets", random, clock);
+  DataManager::Instance = &data;
+  int language = 10;
+  DataManager::PlayerFacts facts;
+  facts.language = [&] { return language; };
+  data.SetPlayer(facts);
+  Object& o = textObject("Ok");
+  auto& m = o.add<Multilingual>();
+  frame();
+  m.SetKey("key_yuyanok");
+  EXPECT_EQ(shown(o), "OK");
+  language = kSimplifiedChinese;
+  GameManager::Instance->OnLanguageModify();
+  EXPECT_EQ(shown(o), "确定");
+  DataManager::Instance = nullptr;
 }
 
 TEST_F(WidgetsTest, DialogSplitsTitleAndMessageAtTheFirstComma) {
@@ -107,6 +130,40 @@ TEST_F(WidgetsTest, DialogConfirmsRunTheirActionsInTheirOrder) {
   run(0.3f);
   d4.object().child("Confirm").require<Button>().click();
   EXPECT_EQ(seen.size(), 2u);
+}
+
+class PlainWindow : public BasicWindow {
+ public:
+  std::function<void()> onUpdate;
+  void UpdateUI() override {
+    if (onUpdate) onUpdate();
+  }
+};
+
+TEST_F(WidgetsTest, TheShopOpensBeforeTheCapsuleDialogCloses) {
+  auto& d2 = dialog("Dialog2Panel");
+  auto add = [&](const std::string& name) -> PlainWindow& {
+    Object& o = world().create(name, canvas);
+    world().create("Close", &o).add<Button>();
+    auto& w = o.add<PlainWindow>();
+    frame();
+    w.OnStart(shield);
+    return w;
+  };
+  auto& production = add("ProducePanel");
+  auto& shop = add("ShopPanel");
+  bool dialogOpenWhenShopOpened = false;
+  shop.onUpdate = [&] { dialogOpenWhenShopOpened = d2.IsShow(); };
+  manager.ShowWindow("", "ProducePanel", {});
+  manager.ShowWindow("ProducePanel", "Dialog2Panel", std::string("Too few"));
+  EXPECT_EQ(shown(d2.object().child("MessageBg/MessageTxt")), "Too few");
+  run(0.3f);
+  d2.object().child("Confirm").require<Button>().click();
+  EXPECT_TRUE(dialogOpenWhenShopOpened);
+  EXPECT_TRUE(shop.IsShow());
+  EXPECT_FALSE(d2.IsShow());
+  EXPECT_TRUE(production.IsShow());
+  EXPECT_EQ(manager.StackCount(), 0);
 }
 
 TEST_F(WidgetsTest, RedDotShowsOneMarkAtATime) {

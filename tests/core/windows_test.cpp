@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/widgets/multilingual.hpp"
+#include "gallery.hpp"
 #include "ui_fixture.hpp"
 
 namespace Lumen::Testing {
@@ -229,6 +232,17 @@ TEST_F(WindowsTest, TheFrameRepairWaitsForTheGuide) {
   EXPECT_EQ(events, "-");
   EXPECT_EQ(shown(), "");
   EXPECT_EQ(manager.StackCount(), 0);
+}
+
+TEST(WindowGallery, EveryWindowAndSheetIsDrawn) {
+  auto dir = std::filesystem::temp_directory_path() / "lumen-gallery-test";
+  std::filesystem::remove_all(dir);
+  std::ostringstream out, err;
+  ASSERT_EQ(Drive::runGallery(dir.string(), Drive::DriveOptions{}, out, err), 0) << out.str() << err.str();
+  for (const char* name : {"DialogPanel", "Dialog2Panel", "Dialog3Panel", "Dialog4Panel", "Dialog5Panel", "UpgradeInfo",
+                           "ShopList", "AdvertOffer", "ThemeSheet", "Tips"})
+    EXPECT_GT(std::filesystem::file_size(dir / (std::string(name) + ".png")), 10000u) << name;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -136,6 +136,12 @@ def icons():
         f'stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n'
         f'<path d="M66 32 L66 68" stroke="{INK}" stroke-width="3" stroke-dasharray="6 5" stroke-opacity="0.6"/>\n'
         f'<path d="M34 38 L52 50 L34 62 Z" fill="{CORAL}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>')
+    # The brick phone that calls a resting employee back.
+    svg("icon_phone", 100, 100,
+        f'<path d="M62 22 L62 6" stroke="{INK}" stroke-width="7" stroke-linecap="round"/>\n' +
+        rect(28, 18, 44, 76, 12, "#5E6B7A", INK, 5) + "\n" + rect(35, 28, 30, 20, 5, "#BFE8D6", INK, 3) + "\n" +
+        "\n".join(rect(35 + 11 * (i % 3), 55 + 10 * (i // 3), 8, 6, 2, "#FFFFFF") for i in range(9)) + "\n" +
+        rect(33, 22, 8, 60, 4, "#FFFFFF", extra=' fill-opacity="0.25"'))
     # The play mark of an advert button.
     svg("icon_play", 80, 80,
         f'<circle cx="40" cy="40" r="34" fill="#FFFFFF" stroke="{INK}" stroke-width="5"/>\n'

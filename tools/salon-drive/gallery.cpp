@@ -12,6 +12,7 @@
 #include "app/game.hpp"
 #include "core/widgets/language_texts.hpp"
 #include "core/widgets/multilingual.hpp"
+#include "core/widgets/red_dot_node.hpp"
 #include "core/widgets/register_widgets.hpp"
 #include "core/widgets/tips.hpp"
 #include "core/windows/dialogs.hpp"
@@ -122,7 +123,7 @@ class Gallery {
     hud(canvas);
     for (const char* name : {"DialogPanel", "Dialog2Panel", "Dialog3Panel", "Dialog4Panel", "Dialog5Panel"})
       layouts().instantiate(std::string("Prefabs/UI/") + name, &canvas);
-    for (const char* name : {"UpgradeInfo", "ShopList", "AdvertOffer"})
+    for (const char* name : {"UpgradeInfo", "ShopList", "AdvertOffer", "ThemeSheet"})
       layouts().instantiate(std::string("Prefabs/UI/Gallery/") + name, &canvas);
     Object& bubbles = world().create("BulletBubble", &canvas);
     RectTransform::of(bubbles).stretch();
@@ -147,6 +148,7 @@ class Gallery {
         {"UpgradeInfo", {}},
         {"ShopList", {}},
         {"AdvertOffer", {}},
+        {"ThemeSheet", {}},
     };
     for (auto& [name, context] : shows) {
       manager_->ShowWindow("", name, context);
@@ -156,9 +158,7 @@ class Gallery {
       run(0.4f);
     }
     Tips::ShowTips("Saved! Your salon is doing great.");
-    run(0.3f);
-    Tips::ShowTips("A second toast rises over the first.");
-    run(0.5f);
+    run(1.f);
     picture("Tips");
     run(2.f);
     if (!errors_.empty()) {
@@ -237,6 +237,19 @@ class Gallery {
     offer.child("Reward/Gems")
         .require<ImageText>()
         .SetInfo("+5", &world().system<UiSystem>().sprite("ui/icon_gems"), false);
+
+    Object& theme = canvas.child("ThemeSheet");
+    theme.child("Confirm/RedDot").require<RedDotNode>().ShowRedDot(false);
+    theme.child("Locked/RedDot").require<RedDotNode>().ShowRedDot(true);
+    setText(theme, "Price/Label", "Upgrade");
+    theme.child("Price/Price").require<ImageText>().SetString("2400");
+    theme.child("Counter").require<ImageText>().SetInfo("12840", &world().system<UiSystem>().sprite("ui/icon_silver"),
+                                                        false);
+    setText(theme, "Row/Name", "Prestige");
+    setText(theme, "Row/Value", "+12");
+    setText(theme, "Row2/Name", "Time capsules");
+    setText(theme, "Row2/Value", "x 4");
+    theme.child("Row2/Icon").require<Image>().setSprite("ui/icon_capsule");
 
     Object& content = canvas.child("ShopList/Bg/List/Viewport/Content");
     struct Row {

@@ -1,6 +1,7 @@
 #pragma once
-// Where the widgets get their words, the player's language and their click sound: a small interface that the
-// game's configuration and sound managers answer. Until they are there, a test or a tool installs its own.
+// A stand-in for the game's words, the player's language and the click sound, for tests and tools that run the
+// widgets without the configuration tables: the widgets read the language table of `DataManager` when it exists,
+// and this only otherwise. The click sound is played through it until the sound manager is there.
 #include <string>
 
 namespace Lumen {

@@ -1,6 +1,7 @@
 #include "core/widgets/multilingual.hpp"
 
 #include "core/game_manager.hpp"
+#include "core/tables/data_manager.hpp"
 #include "core/widgets/language_texts.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
@@ -24,14 +25,32 @@ std::string trimmed(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
+// The configuration's language table; without one, the installed stand-in (tests, tools). Null when neither exists.
+bool lookUp(const std::string& key, std::string& out) {
+  if (DataManager::Instance) {
+    out = DataManager::Instance->GetLanguageTxt(key);
+    return true;
+  }
+  if (LanguageTexts::Instance) {
+    out = LanguageTexts::Instance->GetLanguageTxt(key);
+    return true;
+  }
+  return false;
+}
+
+int playerLanguage() {
+  if (DataManager::Instance) return DataManager::Instance->Player().language();
+  return LanguageTexts::Instance ? LanguageTexts::Instance->Language() : 10;
+}
+
 }  // namespace
 
 Text& Multilingual::text() const { return object().require<Text>(); }
 
 void Multilingual::SetKey(std::string value) {
   key_ = std::move(value);
-  std::string k = trimmed(key_);
-  text().setText(LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt(k) : k);
+  std::string k = trimmed(key_), shown;
+  text().setText(lookUp(k, shown) ? shown : k);
 }
 
 void Multilingual::Language(const std::string& shown) { text().setText(shown); }
@@ -39,7 +58,8 @@ void Multilingual::Language(const std::string& shown) { text().setText(shown); }
 void Multilingual::Translate() {
   if (key_.empty()) return;
   // The stored key, untrimmed: a key set with blanks around it is no key any more once the language changes.
-  text().setText(LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt(key_) : std::string());
+  std::string shown;
+  text().setText(lookUp(key_, shown) ? shown : std::string());
 }
 
 void Multilingual::start() {
@@ -56,7 +76,7 @@ void Multilingual::onDestroy() {
 void Multilingual::load(const Properties& p) { key_ = p.text("key", key_); }
 
 void MultilingualImage::Apply() {
-  bool chinese = LanguageTexts::Instance && LanguageTexts::Instance->Language() == kSimplifiedChinese;
+  bool chinese = playerLanguage() == kSimplifiedChinese;
   const std::string& name = chinese ? cn : en;
   if (name.empty()) return;
   if (auto* image = object().get<Image>()) image->setSprite(name);

@@ -1,7 +1,6 @@
 #include "core/windows/dialogs.hpp"
 
 #include "core/game_manager.hpp"
-#include "core/widgets/language_texts.hpp"
 #include "core/widgets/multilingual.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "engine/core/layout.hpp"
@@ -66,6 +65,7 @@ void Dialog2Panel::Init() {
   Cancel = at<Button>(*this, "Cancel");
   Confirm->onClick.add(
       [this] {
+        if (!UIManagers) throw NullReferenceError("UIManagers is NUll");
         UIManagers->ShowWindow("", "ShopPanel", {});
         close();
       },
@@ -91,8 +91,7 @@ void Dialog3Panel::Init() {
   ConfirmTxt = at<Text>(*this, "Confirm/ConfirmTxt");
   TimeSpeedNumber = at<Text>(*this, "Cost/TimeSpeedNumber");
   time = at<Text>(*this, "time");
-  if (auto* key = ConfirmTxt->object().get<Multilingual>(); key && LanguageTexts::Instance)
-    ConfirmTxt->setText(LanguageTexts::Instance->GetLanguageTxt(key->Key()));
+  if (auto* key = ConfirmTxt->object().get<Multilingual>()) key->SetKey(key->Key());
   Confirm->onClick.add(
       [this] {
         Log::info("点击");

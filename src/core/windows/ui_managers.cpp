@@ -16,6 +16,9 @@ UIManagers* UIManagers::Instance = nullptr;
 UIManagers::UIManagers() { Instance = this; }
 
 UIManagers::~UIManagers() {
+  // Windows that outlive the manager (the scene goes after it) no longer reach it.
+  for (auto& entry : UIList)
+    if (entry.second && entry.second->UIManagers == this) entry.second->UIManagers = nullptr;
   if (Instance == this) Instance = nullptr;
 }
 

@@ -116,6 +116,7 @@ void Windows::Hide() {
 }
 
 Windows* Windows::ShowWindow(const std::string& calling, const std::string& called, std::any obj, bool isHideCalling) {
+  if (!UIManagers && !Lumen::UIManagers::Instance) throw NullReferenceError("UIManagers is NUll");
   Lumen::UIManagers& manager = UIManagers ? *UIManagers : *Lumen::UIManagers::Instance;
   Windows* target = manager.GetWindow(called);
   if (!target) throw NotFoundError("no window named \"" + called + "\"");
