@@ -123,12 +123,14 @@ bool VexoBridge::IsEu() {
 
 bool VexoBridge::CallOnDebug() {
   bool on = instanceCall("requestConfig", [&] { return host_.requestConfig("Hi"); });
+  if (GameManager::Instance) GameManager::Instance->IsDebug = on;
   Log::info("应用debug设置 {}", on ? "True" : "False");
   return on;
 }
 
 bool VexoBridge::CallOnUseSdk() {
   bool on = instanceCall("requestUseSdkConfig", [&] { return host_.requestUseSdkConfig("Hi"); });
+  if (GameManager::Instance) GameManager::Instance->IsUseSdk = on;
   Log::info("应用UseSdk设置 {}", on ? "True" : "False");
   return on;
 }
@@ -172,7 +174,11 @@ void VexoBridge::Receive(const HostMessage& message) {
       const std::string& arg = message.argument;
       if (message.target == kGameManagerName && m == "OnDebug") {
         if (!GameManager::Instance) throw Engine::NullReferenceError("OnDebug: no game manager");
-        GameManager::Instance->IsDebug = arg == "true" || arg == "True";
+        try {
+          GameManager::Instance->OnDebug(arg);
+        } catch (const std::invalid_argument& e) {
+          throw MalformedHostMessage(e.what());
+        }
         return;
       }
       if (message.target != kObjectName) throw MalformedHostMessage("no object \"" + message.target + "\" takes " + m);

@@ -79,7 +79,7 @@ class VexoBridge : public Engine::Component {
 
   void QueryHistoryInApp();
   bool IsEu();
-  // The switches; the caller stores them on the game manager.
+  // The host's switches, stored on the game manager and returned.
   bool CallOnDebug();
   bool CallOnUseSdk();
   void Comment();

@@ -61,8 +61,11 @@ class BridgeTest : public ::testing::Test {
 };
 
 TEST_F(BridgeTest, DesktopHostAnswersTheSwitchesAndRegion) {
+  rig.game->IsUseSdk = rig.game->IsDebug = true;
   EXPECT_FALSE(bridge.CallOnUseSdk());
   EXPECT_FALSE(bridge.CallOnDebug());
+  EXPECT_FALSE(rig.game->IsUseSdk);
+  EXPECT_FALSE(rig.game->IsDebug);
   EXPECT_FALSE(bridge.IsEu());
   DesktopHost developer(true);
   EXPECT_TRUE(developer.requestConfig("Hi"));
@@ -283,8 +286,12 @@ TEST_F(BridgeTest, PurchaseReportGoesToAnalyticsAndMalformedMessagesAreDropped) 
 TEST_F(BridgeTest, HostSwitchesDeveloperModeOnTheGameManager) {
   bridge.Receive({VexoBridge::kGameManagerName, "OnDebug", "true"});
   EXPECT_TRUE(rig.game->IsDebug);
-  bridge.Receive({VexoBridge::kGameManagerName, "OnDebug", "false"});
+  bridge.Receive({VexoBridge::kGameManagerName, "OnDebug", "FALSE"});
   EXPECT_FALSE(rig.game->IsDebug);
+  bridge.Receive({VexoBridge::kGameManagerName, "OnDebug", "yes"});
+  EXPECT_FALSE(rig.game->IsDebug);
+  EXPECT_EQ(log.warnings.size(), 1u);
+  EXPECT_TRUE(log.errors.empty());
 }
 
 // The seven player values lead every event: prestige padded to five digits, balances cut to their low 32 bits.

@@ -81,7 +81,9 @@ class JavaHostTest : public ::testing::Test {
 
 TEST_F(JavaHostTest, InstanceAndStaticCallsReachTheHostClass) {
   VexoBridge& bridge = *rig->bridge;
+  rig->game->IsUseSdk = false;
   EXPECT_TRUE(bridge.CallOnUseSdk());
+  EXPECT_TRUE(rig->game->IsUseSdk);
   EXPECT_FALSE(bridge.CallOnDebug());
   setFlag("com/vexoplay/player/VexoBridge", "eu", true);
   EXPECT_TRUE(bridge.IsEu());
