@@ -100,10 +100,6 @@ void GameBoot::boot() {
   step("LoadMain", [&] { scenes_->LoadScene(std::string(nameOf(SceneName::Main))); });
 }
 
-void GameBoot::start() {
-  // The screen stays on while the game runs: the desktop display is told so by the program.
-}
-
 void GameBoot::update() {
   // The window manager's per-frame repair of a shield left on with no window shown.
   if (!booted_) return;
