@@ -76,14 +76,15 @@ TEST_F(BridgeTest, DesktopHostAnswersTheSwitchesAndRegion) {
 TEST_F(BridgeTest, RewardedAdvertPathsPayOnceAndAllowAbsentCallbacks) {
   struct Case {
     const char* name;
-    bool sdk, noAds;
+    bool sdk, noAds, ready;
     int shownByHost, musicReplays;
   };
-  for (const Case& c : {Case{"sdk off", false, false, 0, 0}, Case{"no-ads owned", true, true, 0, 1},
-                        Case{"host plays it", true, false, 1, 0}}) {
+  for (const Case& c : {Case{"sdk off", false, false, true, 0, 0}, Case{"no-ads owned", true, true, false, 0, 1},
+                        Case{"host plays it", true, false, true, 1, 0}}) {
     SCOPED_TRACE(c.name);
     rig.game->IsUseSdk = c.sdk;
     rig.player.noAds = c.noAds;
+    host.adReady = c.ready;
     host.advertsShown = 0;
     rig.musicReplays = 0;
     std::vector<std::string> seen;
