@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -34,8 +35,8 @@ namespace {
 class BootTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("lumen-boot-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() / ("lumen-boot-" + std::to_string(getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     errors = Log::errorCount();
   }
@@ -102,14 +103,21 @@ class BootTest : public ::testing::Test {
 TEST_F(BootTest, ManagersComeInTheirOrderAndTheBootEndsInTheLoadingScene) {
   make().start("Start");
   const std::vector<std::string> order = {
-      "FrameRate",   "Tweens",     "HostSwitches",   "DataExchangeCenter", "KeepAcrossScenes", "Console",
-      "DataManager", "BeanManager", "ScenesManager", "SoundManager",       "TaskManager",      "UIManagers",
-      "AchieveManager", "GuideManager", "RedDotSystem", "UserProperties", "LoadMain"};
+      "FrameRate",      "Tweens",       "HostSwitches",  "DataExchangeCenter", "KeepAcrossScenes", "Console",
+      "DataManager",    "BeanManager",  "ScenesManager", "SoundManager",       "TaskManager",      "UIManagers",
+      "AchieveManager", "GuideManager", "RedDotSystem",  "UserProperties",     "LoadMain"};
   EXPECT_EQ(game->boot().trace, order);
   // The prestige goes as its low 32 bits; is_debug only once.
-  const std::vector<std::string> made = {
-      "DataExchangeCenter", "DataManager", "BeanManager", "UIManagers", "AchieveManager", "GuideManager",
-      "RedDotSystem", "property last_start_date=", "property last_prestige_value=7", "property is_debug=0 once"};
+  const std::vector<std::string> made = {"DataExchangeCenter",
+                                         "DataManager",
+                                         "BeanManager",
+                                         "UIManagers",
+                                         "AchieveManager",
+                                         "GuideManager",
+                                         "RedDotSystem",
+                                         "property last_start_date=",
+                                         "property last_prestige_value=7",
+                                         "property is_debug=0 once"};
   EXPECT_EQ(calls, made);
   ASSERT_NE(ScenesManager::Instance, nullptr);
   EXPECT_EQ(ScenesManager::Instance->CurrentScene(), "Main");
@@ -171,10 +179,9 @@ TEST_F(BootTest, PauseSavesAndReportsResumeReplaysTheMusic) {
   calls.clear();
   game->world().pause(true);
   game->world().pause(true);
-  const std::vector<std::string> twice = {"guide off", "SaveBean", "property last_bill=250",
-                                          "property last_prestige_value=7", "first login",
-                                          "guide off", "SaveBean", "property last_bill=250",
-                                          "property last_prestige_value=7"};
+  const std::vector<std::string> twice = {
+      "guide off", "SaveBean", "property last_bill=250", "property last_prestige_value=7", "first login",
+      "guide off", "SaveBean", "property last_bill=250", "property last_prestige_value=7"};
   EXPECT_EQ(calls, twice);
   calls.clear();
   GameManager::Instance->OnRestartGame();
@@ -211,7 +218,8 @@ TEST_F(BootTest, TheCountRunsOneStepAFrameOnlyOnceTheSceneIsReadyThenMainTakesOv
     if (l->displayProgress() > 0) ++framesCounting;
     frames(1);
   }
-  ASSERT_EQ(game->scenes().current(), "Main") << loading()->displayProgress() << " shown " << shown() << " seen " << seen.size();
+  ASSERT_EQ(game->scenes().current(), "Main")
+      << loading()->displayProgress() << " shown " << shown() << " seen " << seen.size();
   ASSERT_EQ(seen.size(), 101u);
   for (int p = 0; p <= 100; ++p) EXPECT_EQ(seen[static_cast<size_t>(p)], p);
   // One step a frame, and about four steps in five wait a little more.
@@ -278,5 +286,86 @@ INSTANTIATE_TEST_SUITE_P(Consent, ConsentTest,
                          ::testing::Values(ConsentCase{false, -1, true}, ConsentCase{false, 0, true},
                                            ConsentCase{false, 1, false}, ConsentCase{true, -1, false},
                                            ConsentCase{true, 0, false}));
+
+}  // namespace
+
+namespace {
+
+// The real tables, from a copy of the assets where one table is missing or damaged.
+class RealBootTest : public BootTest {
+ protected:
+  std::filesystem::path assets() {
+    auto copy = dir.parent_path() / (dir.filename().string() + "-assets");
+    std::filesystem::remove_all(copy);
+    std::filesystem::create_directories(copy);
+    for (auto& entry : std::filesystem::directory_iterator(findAssets()))
+      if (entry.path().filename() != "Datas")
+        std::filesystem::create_directory_symlink(entry.path(), copy / entry.path().filename());
+    std::filesystem::copy(findAssets() / "Datas", copy / "Datas");
+    copies.push_back(copy);
+    return copy;
+  }
+  Game& makeReal(const std::filesystem::path& from) {
+    GameSetup setup;
+    setup.assets = from;
+    setup.saveDir = dir;
+    setup.clock = &clock;
+    setup.seed = 3;
+    game = std::make_unique<Game>(setup);
+    return *game;
+  }
+  void TearDown() override {
+    BootTest::TearDown();
+    for (auto& c : copies) std::filesystem::remove_all(c);
+  }
+  std::string startFailure() {
+    try {
+      game->start("Start");
+    } catch (const GameStartError& e) {
+      return e.what();
+    }
+    return {};
+  }
+  std::vector<std::filesystem::path> copies;
+};
+
+TEST_F(RealBootTest, AMissingOrDamagedTableStopsTheBootNamingItAndTheSaveStaysAsItWas) {
+  makeReal(findAssets()).start("Start");
+  game.reset();
+  auto bytes = [this] {
+    std::ifstream in(dir / Preferences::kFileName, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string saved = bytes();
+  ASSERT_FALSE(saved.empty());
+  auto missing = assets();
+  std::filesystem::remove(missing / "Datas/Adorn.json");
+  makeReal(missing);
+  std::string why = startFailure();
+  EXPECT_NE(why.find("Adorn"), std::string::npos) << why;
+  EXPECT_EQ(ScenesManager::Instance, nullptr);
+  game.reset();
+
+  auto damaged = assets();
+  std::string text;
+  {
+    std::ifstream in(damaged / "Datas/Hair.json");
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  // The second row's group becomes a word.
+  size_t first = text.find("\"Group\"");
+  size_t second = text.find("\"Group\"", first + 1);
+  ASSERT_NE(second, std::string::npos);
+  size_t value = text.find(':', second) + 1;
+  size_t end = text.find_first_of(",}", value);
+  text.replace(value, end - value, " \"two hundred\"");
+  std::ofstream(damaged / "Datas/Hair.json", std::ios::trunc) << text;
+  makeReal(damaged);
+  why = startFailure();
+  EXPECT_NE(why.find("Hair"), std::string::npos) << why;
+  EXPECT_NE(why.find("Group"), std::string::npos) << why;
+  game.reset();
+  EXPECT_TRUE(bytes() == saved) << "a failed boot changed the save";
+}
 
 }  // namespace

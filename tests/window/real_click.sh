@@ -30,12 +30,12 @@ sleep 2  # the first frames draw
 # The colour of one pixel of the window, as #RRGGBB.
 pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
 
-# The control sheet covers the lower half; its close button sits at its top right corner.
-before=$(pixel 270 760)
-xdotool mousemove --window "$window" 509 433 click 1
+# A first start asks for consent: the panel dims the title screen, and its Agree button sits below its text.
+before=$(pixel 20 100)
+xdotool mousemove --window "$window" 270 700 click 1
 sleep 1
-after=$(pixel 270 760)
-echo "sheet pixel before the click: $before, after: $after"
+after=$(pixel 20 100)
+echo "title screen pixel before the click: $before, after: $after"
 [ "$before" != "$after" ] || { echo "the click changed nothing"; exit 1; }
 
 kill -TERM "$game"
@@ -45,4 +45,4 @@ wait "$game" && code=0 || code=$?
 game=""
 [ "$code" -eq 0 ] || { echo "the game exited with $code"; cat "$work/game.log"; exit 1; }
 [ -f "$work/save/prefs.db" ] || { echo "no save was written"; exit 1; }
-echo "a real click closed the sheet; SIGTERM quit and saved"
+echo "a real click gave the consent; SIGTERM quit and saved"

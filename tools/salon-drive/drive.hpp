@@ -17,7 +17,7 @@ struct DriveOptions {
   std::string language;
   int width = 540, height = 960;
   bool developer = false;
-  std::string scene = "Start";  // the game proper; "Playground" for the engine playground
+  std::string scene = "Playground";  // "Start" for the game proper
 };
 
 // Returns the process's exit code: 0 when every line passed.

@@ -93,15 +93,11 @@ void GameBoot::boot() {
   // The prestige is read after a possible reset of an unfinished tutorial.
   step("UserProperties", [&] {
     ctx.host.SetUserProperty("last_start_date", "", false);
-    ctx.host.SetUserProperty("last_prestige_value",
-                             std::to_string(static_cast<int32_t>(ctx.state.PlayerPrestige())), false);
+    ctx.host.SetUserProperty("last_prestige_value", std::to_string(static_cast<int32_t>(ctx.state.PlayerPrestige())),
+                             false);
     ctx.host.SetUserProperty("is_debug", IsDebug ? "1" : "0", true);
   });
   step("LoadMain", [&] { scenes_->LoadScene(std::string(nameOf(SceneName::Main))); });
-}
-
-void GameBoot::start() {
-  // The screen stays on while the game runs: the desktop display is told so by the program.
 }
 
 void GameBoot::update() {

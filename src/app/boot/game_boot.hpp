@@ -33,7 +33,6 @@ class GameBoot final : public GameManager {
   ~GameBoot() override;
 
   void awake() override;
-  void start() override;
   void update() override;
   void onPause(bool paused) override;
   void onQuit() override;

@@ -17,6 +17,7 @@
 #include "engine/ui/graphic.hpp"
 #include "state/achieve_manager.hpp"
 #include "state/bean_manager.hpp"
+#include "state/player_facts.hpp"
 
 namespace Lumen {
 
@@ -59,8 +60,8 @@ struct GameWiring {
   }
 };
 
-GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::filesystem::path& assets,
-                                   Random& random, const Clock& clock, Preferences& prefs, bool developer)
+GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::filesystem::path& assets, Random& random,
+                                   const Clock& clock, Preferences& prefs, bool developer)
     : parts_(std::make_unique<GameWiring>(developer)) {
   GameWiring& w = *parts_;
   w.settings = BridgeSettings::load(assets / "settings.json");
@@ -105,13 +106,7 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
     setup.data = w.data.get();
     setup.random = &random;
     w.store = std::make_unique<BeanManager>(setup);
-    BeanManager* store = w.store.get();
-    DataManager::PlayerFacts facts;
-    facts.language = [store] { return store->Language(); };
-    facts.loginDays = [store] { return store->GetPlayerLoginDays(); };
-    facts.prestige = [store] { return store->GetPlayerPrestige(); };
-    facts.adornLevel = [store](int group) { return store->GetAdornLevel(std::to_string(group)); };
-    w.data->SetPlayer(facts);
+    w.data->SetPlayer(storePlayerFacts());
   };
   m.UIManagers = [&w](GameBoot&) { w.windows = std::make_unique<UIManagers>(); };
   m.AchieveManager = [&w, &prefs](GameBoot&) {

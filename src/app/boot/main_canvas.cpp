@@ -5,6 +5,7 @@
 #include "app/boot/boot_context.hpp"
 #include "core/game_manager.hpp"
 #include "core/sound/sound_manager.hpp"
+#include "core/windows/ui_managers.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -66,6 +67,7 @@ void MainCanvas::start() {
   if (m.StartGuide) m.StartGuide();
   PickMusic(true);
   Object* shield = object().find("ShieldPanel");
+  if (UIManagers::Instance) UIManagers::Instance->BulletBubble = Handle<Object>(object().find("BulletBubble"));
   for (Object* child : std::vector<Object*>(object().children())) {
     if (!m.IsWindow(*child)) continue;
     Log::info("{}  {}", child->name(), shield ? "False" : "True");

@@ -70,16 +70,35 @@ const Engine::Sprite* Res::GetSpriteByName(const std::string& _name, RESTYPE _ty
     case RESTYPE::AudioClips:
     case RESTYPE::Hairs:
       return nullptr;
-    case RESTYPE::Products: family = &Products; break;
-    case RESTYPE::EmployeeHeads: family = &EmployeeHeads; break;
-    case RESTYPE::Mail: family = &Mail; break;
-    case RESTYPE::Perfume: family = &Perfume; break;
-    case RESTYPE::Spices: family = &Spices; break;
-    case RESTYPE::Custom: family = &Custom; break;
-    case RESTYPE::NewYearAdorn: family = &NewYearAdorn; break;
-    case RESTYPE::Help: family = &UIHelp; break;
-    case RESTYPE::HairQuality: family = &HairQuality; break;
-    default: throw ArgumentOutOfRangeException("_type", static_cast<int>(_type));
+    case RESTYPE::Products:
+      family = &Products;
+      break;
+    case RESTYPE::EmployeeHeads:
+      family = &EmployeeHeads;
+      break;
+    case RESTYPE::Mail:
+      family = &Mail;
+      break;
+    case RESTYPE::Perfume:
+      family = &Perfume;
+      break;
+    case RESTYPE::Spices:
+      family = &Spices;
+      break;
+    case RESTYPE::Custom:
+      family = &Custom;
+      break;
+    case RESTYPE::NewYearAdorn:
+      family = &NewYearAdorn;
+      break;
+    case RESTYPE::Help:
+      family = &UIHelp;
+      break;
+    case RESTYPE::HairQuality:
+      family = &HairQuality;
+      break;
+    default:
+      throw ArgumentOutOfRangeException("_type", static_cast<int>(_type));
   }
   for (const std::string& path : *family)
     if (assetName(path) == _name) return sprite(path);
@@ -95,10 +114,17 @@ const Engine::Sprite* Res::GetSpriteByIdx(int _idx, RESTYPE _type) const {
     case RESTYPE::EmployeeHeads:
     case RESTYPE::Mail:
       return nullptr;
-    case RESTYPE::Perfume: family = &Perfume; break;
-    case RESTYPE::Spices: family = &Spices; break;
-    case RESTYPE::HairQuality: family = &HairQuality; break;
-    default: throw ArgumentOutOfRangeException("_type", static_cast<int>(_type));
+    case RESTYPE::Perfume:
+      family = &Perfume;
+      break;
+    case RESTYPE::Spices:
+      family = &Spices;
+      break;
+    case RESTYPE::HairQuality:
+      family = &HairQuality;
+      break;
+    default:
+      throw ArgumentOutOfRangeException("_type", static_cast<int>(_type));
   }
   if (_idx < 0 || static_cast<size_t>(_idx) >= family->size())
     throw std::out_of_range("Index was outside the bounds of the array: " + std::to_string(_idx));

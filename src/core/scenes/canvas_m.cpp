@@ -62,11 +62,21 @@ void CanvasM::FlyIcon(IconFlyControl::ResType type, Vec3 startPos, Vec3 endPos, 
   const char* key = nullptr;
   float raise = 0;
   switch (type) {
-    case IconFlyControl::ResType::Silver: key = "key_moneyplug", raise = 0.5f; break;
-    case IconFlyControl::ResType::Gold: key = "key_goldplug", raise = -0.5f; break;
-    case IconFlyControl::ResType::Prestige: key = "key_shengwangplug"; break;
-    case IconFlyControl::ResType::Gems: key = "key_gems", raise = -0.5f; break;
-    case IconFlyControl::ResType::TimeSpeed: key = "key_timespeed", raise = -0.5f; break;
+    case IconFlyControl::ResType::Silver:
+      key = "key_moneyplug", raise = 0.5f;
+      break;
+    case IconFlyControl::ResType::Gold:
+      key = "key_goldplug", raise = -0.5f;
+      break;
+    case IconFlyControl::ResType::Prestige:
+      key = "key_shengwangplug";
+      break;
+    case IconFlyControl::ResType::Gems:
+      key = "key_gems", raise = -0.5f;
+      break;
+    case IconFlyControl::ResType::TimeSpeed:
+      key = "key_timespeed", raise = -0.5f;
+      break;
   }
   if (key) {
     label.setPosition({startPos.x, startPos.y + raise, startPos.z});

@@ -47,7 +47,10 @@ Color HexToColor(std::string_view hex) {
     if (rest.size() < at + 2) throw std::invalid_argument(fmt::format("colour \"{}\" needs six hex digits", hex));
     int value = 0;
     for (char c : rest.substr(at, 2)) {
-      int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      int digit = c >= '0' && c <= '9'   ? c - '0'
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                         : -1;
       if (digit < 0) throw std::invalid_argument(fmt::format("colour \"{}\" has a character that is not hex", hex));
       value = value * 16 + digit;
     }
