@@ -52,7 +52,7 @@ void CanvasM::FlyIcon(IconFlyControl::ResType type, Vec3 startPos, Vec3 endPos, 
     float spread = static_cast<float>(rng.range(2, 3));
     Vec3 jitter = insideUnitSphere(rng);
     icon.setPosition({startPos.x + jitter.x * spread, startPos.y + jitter.y * spread, startPos.z + jitter.z * spread});
-    if (auto* flying = icon.get<FlyingIcon>()) flying->SetData(type, endPos, i);
+    if (auto* flying = icon.get<IconFlyControl>()) flying->SetData(type, endPos, i);
   }
   if (num.empty()) return;
   Object& label = layouts.instantiate("Prefabs/ScenePrefab/incomeText", &object());
