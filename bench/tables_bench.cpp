@@ -110,7 +110,7 @@ BENCHMARK(LookupLanguageText);
 
 // What the boot reads before the first scene: the save opened, the full-size tables loaded, the player state read
 // from the save with its defaults from the tables, and the tables told about the player. The save is one a player
-// leaves after a first session: every key written, a wallet, levels and bag items.
+// leaves after a first session: every key written, a wallet and building and hairstyle levels.
 void LoadTablesAndSave(benchmark::State& state) {
   namespace E = Lumen::Engine;
   const fs::path dir = makeFixture();
@@ -130,7 +130,6 @@ void LoadTablesAndSave(benchmark::State& state) {
     store.AddPlayerPrestige(420);
     for (int group = 100; group <= 4000; group += 100) store.SetAdornLv(group, 3);
     for (int group = 100; group <= 3000; group += 100) store.SetHairLv(group, 2);
-    store.AddBagBeanNum(1005, -1, 12, 0);
     store.SaveBean();
     prefs->flush();
   }

@@ -14,11 +14,13 @@
 
 #include "../bridge/bridge_rig.hpp"
 #include "app/assets.hpp"
+#include "app/boot/boot_context.hpp"
 #include "app/boot/scene_loading.hpp"
 #include "app/game.hpp"
 #include "bridge/billing_manager.hpp"
 #include "bridge/kelm_manager.hpp"
 #include "core/scenes/canvas_m.hpp"
+#include "core/sound/audio_clip.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/world.hpp"
@@ -107,6 +109,27 @@ TEST_F(WiringTest, StoreReportsReachTheAnalyticsLogAndPurchasesGoThroughBilling)
   game.reset();
   EXPECT_EQ(BillingManager::Instance, nullptr);
   EXPECT_EQ(KelmManager::Instance, nullptr);
+}
+
+TEST_F(WiringTest, EverySoundKeyPlaysItsOwnClipAndTheShownKeysHaveEnglish) {
+  BootState& state = game->boot().state;
+  for (const char* key : {"BGM", "BtnClick", "NewYearBGM", "Awheel", "Silver", "Gold", "Cut", "Haircutcompleted",
+                          "Rubbish", "Attack", "Clown", "putup", "Yanhua", "AwheelAward"})
+    EXPECT_EQ(state.GetSoundClip(key)->name, key);
+  for (const char* key : {"key_privacy_title",   "key_privacy_text",  "key_privacy_agree", "key_privacy_policy",
+                          "key_privacy_terms",   "key_BuChong_4",     "key_need",          "key_qsjn",
+                          "key_unlockdailytask", "key_unlocktupfa2",  "key_wufafangzhi",   "key_dialogtitle",
+                          "key_paiduiman",       "key_information",   "key_full",          "key_moneyplug",
+                          "key_goldplug",        "key_shengwangplug", "key_gems",          "key_timespeed",
+                          "key_yingye"}) {
+    std::string text = state.GetLanguageTxt(key);
+    EXPECT_FALSE(text.empty() || text == key) << key;
+  }
+  // The callers fill these.
+  EXPECT_NE(state.GetLanguageTxt("key_qsjn").find("{1}"), std::string::npos);
+  EXPECT_NE(state.GetLanguageTxt("key_yingye").find("{0}"), std::string::npos);
+  // Texts handed whole to the message dialog carry its title and message.
+  EXPECT_NE(state.GetLanguageTxt("key_unlockdailytask").find(','), std::string::npos);
 }
 
 TEST_F(WiringTest, CountersFollowTheStoreAndFlyingIconsArriveThenGo) {
