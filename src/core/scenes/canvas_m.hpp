@@ -38,6 +38,10 @@ class CanvasM : public Engine::Component {
   void FlyIcon(IconFlyControl::ResType type, Engine::Vec3 startPos, Engine::Vec3 endPos, const std::string& num,
                int count);
 
+  // Canvas units per world unit of the scene's camera (1 without one): the flights' scatter is measured in world
+  // units, so that it looks the same on the canvas as over the salon floor.
+  float WorldUnit() const;
+
   void awake() override;
   void onDestroy() override;
   void load(const Engine::Properties& p) override;

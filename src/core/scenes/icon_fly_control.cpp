@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/scenes/canvas_m.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/utils/collection_extensions.hpp"
@@ -22,9 +23,6 @@ const char* resTypeName(IconFlyControl::ResType type) {
   return i >= 0 && i < 5 ? names[i] : "";
 }
 
-namespace {
-
-// A point inside the unit sphere, drawn from the game's generator.
 Vec3 insideUnitSphere(Random& rng) {
   for (;;) {
     Vec3 v{rng.unit() * 2 - 1, rng.unit() * 2 - 1, rng.unit() * 2 - 1};
@@ -32,10 +30,12 @@ Vec3 insideUnitSphere(Random& rng) {
   }
 }
 
-// A random point in the unit sphere times a whole number from -2 to 1.
-Vec3 wobble(Random& rng) {
+namespace {
+
+// A random point in the unit sphere times a whole number of world units from -2 to 1.
+Vec3 wobble(Random& rng, float unit) {
   Vec3 v = insideUnitSphere(rng);
-  float by = static_cast<float>(rng.range(-2, 2));
+  float by = static_cast<float>(rng.range(-2, 2)) * unit;
   return {v.x * by, v.y * by, v.z * by};
 }
 
@@ -61,7 +61,8 @@ void IconFlyControl::SetData(ResType _type, Vec3 endPos, int) {
 void IconFlyControl::Fly() {
   Random& rng = SharedRandom();
   Vec3 at = object().position();
-  Vec3 a = wobble(rng), b = wobble(rng);
+  float unit = CanvasM::Instance ? CanvasM::Instance->WorldUnit() : 1.f;
+  Vec3 a = wobble(rng, unit), b = wobble(rng, unit);
   // The two control points, then the counter as the end of the one cubic piece.
   std::array<Vec3, 3> points = {Vec3{at.x + a.x, at.y + a.y, at.z + a.z},
                                 Vec3{TargetPos.x + b.x, TargetPos.y + b.y, TargetPos.z + b.z}, TargetPos};

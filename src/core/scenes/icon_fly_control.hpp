@@ -7,7 +7,8 @@
 
 namespace Lumen::Engine {
 class Image;
-}
+class Random;
+}  // namespace Lumen::Engine
 
 namespace Lumen {
 
@@ -31,6 +32,9 @@ class IconFlyControl : public Engine::Component {
   void Fly();
   void Arrive();
 };
+
+// A point inside the unit sphere, drawn from the generator.
+Engine::Vec3 insideUnitSphere(Engine::Random& rng);
 
 // The kind's name ("Silver", "Gold", "Prestige", "Gems", "TimeSpeed"), the key of its sprite in the resource table.
 const char* resTypeName(IconFlyControl::ResType type);
