@@ -46,7 +46,7 @@ void CanvasM::FlyIcon(IconFlyControl::ResType type, Vec3 startPos, Vec3 endPos, 
     icon.setActive(true);
     icon.setAsLastSibling();
     icon.setLocalScale(1.f);
-    // The spread is an integer drawn from [2, 3): always 2 units.
+    // The spread is an integer drawn from [2, 3): always 2 world units.
     float spread = static_cast<float>(rng.range(2, 3)) * WorldUnit();
     Vec3 jitter = insideUnitSphere(rng);
     icon.setPosition({startPos.x + jitter.x * spread, startPos.y + jitter.y * spread, startPos.z + jitter.z * spread});
@@ -77,7 +77,7 @@ void CanvasM::FlyIcon(IconFlyControl::ResType type, Vec3 startPos, Vec3 endPos, 
       break;
   }
   if (key) {
-    label.setPosition({startPos.x, startPos.y + raise, startPos.z});
+    label.setPosition({startPos.x, startPos.y + raise * WorldUnit(), startPos.z});
     if (auto* text = label.getInChildren<Text>(true)) text->setText(localise(key) + "+" + num);
   }
   auto& tweens = world().system<Tweens>();
