@@ -10,9 +10,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/game_manager.hpp"
 #include "core/tables/data_manager.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/clock.hpp"
 #include "engine/platform/random.hpp"
+#include "engine/prefs/preferences.hpp"
+#include "state/bean_manager.hpp"
+#include "state/player_facts.hpp"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -100,5 +107,43 @@ void LookupLanguageText(benchmark::State& state) {
   fs::remove_all(dir);
 }
 BENCHMARK(LookupLanguageText);
+
+// What the boot reads before the first scene: the save opened, the full-size tables loaded, the player state read
+// from the save with its defaults from the tables, and the tables told about the player. The save is one a player
+// leaves after a first session: every key written, a wallet and building and hairstyle levels.
+void LoadTablesAndSave(benchmark::State& state) {
+  namespace E = Lumen::Engine;
+  const fs::path dir = makeFixture();
+  const fs::path save = dir / "save";
+  E::SimulatedClock clock(*E::LocalTime::make(2026, 3, 2, 9));
+  E::Random random(1);
+  E::Log::setEcho(false);
+  E::World world;
+  Lumen::GameManager& gm = world.create("GameManager").add<Lumen::GameManager>();
+  Lumen::GameManager::Instance = &gm;
+  {
+    auto prefs = E::Preferences::open(save, clock).store;
+    Lumen::DataManager data(dir, random, clock);
+    Lumen::BeanManager store(Lumen::StoreSetup{prefs.get(), &clock, &data, &random});
+    store.AddPlayerSilver(125000);
+    store.AddPlayerGold(300);
+    store.AddPlayerPrestige(420);
+    for (int group = 100; group <= 4000; group += 100) store.SetAdornLv(group, 3);
+    for (int group = 100; group <= 3000; group += 100) store.SetHairLv(group, 2);
+    store.SaveBean();
+    prefs->flush();
+  }
+  for (auto _ : state) {
+    auto prefs = E::Preferences::open(save, clock).store;
+    Lumen::DataManager data(dir, random, clock);
+    Lumen::BeanManager store(Lumen::StoreSetup{prefs.get(), &clock, &data, &random});
+    data.SetPlayer(Lumen::storePlayerFacts());
+    benchmark::DoNotOptimize(store.GetPlayerSilver());
+  }
+  Lumen::GameManager::Instance = nullptr;
+  E::Log::setEcho(true);
+  fs::remove_all(dir);
+}
+BENCHMARK(LoadTablesAndSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace

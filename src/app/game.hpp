@@ -75,8 +75,8 @@ class Game {
  private:
   GameSetup setup_;
   Engine::Random random_;
-  std::unique_ptr<GameWiringHolder> wiring_;  // outlives the world: the bridge and managers the world refers to
-  std::unique_ptr<Engine::Preferences> prefs_;
+  std::unique_ptr<Engine::Preferences> prefs_;  // outlives the wiring: the store and billing write to it
+  std::unique_ptr<GameWiringHolder> wiring_;    // outlives the world: the bridge and managers the world refers to
   Engine::PreferencesReport saveReport_;
   std::unique_ptr<Engine::World> world_;
   Engine::Input* input_ = nullptr;

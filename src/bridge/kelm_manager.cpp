@@ -169,7 +169,19 @@ constexpr std::array<const char*, 12> kSet = {"last_purchase_date", "last_purcha
                                               "last_start_date",    "last_prestige_value",
                                               "last_version",       "gaid_idfa"};
 
+// The member whose name is `name`.
+template <class E, size_t N>
+std::optional<E> named(std::string_view name, const std::array<const char*, N>& names) {
+  for (size_t i = 0; i < N; ++i)
+    if (name == names[i]) return static_cast<E>(i);
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<UserSetOnce> userSetOnceNamed(std::string_view name) { return named<UserSetOnce>(name, kSetOnce); }
+std::optional<UserAdd> userAddNamed(std::string_view name) { return named<UserAdd>(name, kAdd); }
+std::optional<UserSet> userSetNamed(std::string_view name) { return named<UserSet>(name, kSet); }
 
 void KelmManager::Event_UserSetOnce(UserSetOnce name, const HostValue& value) {
   const std::string key = nameOf(name, kSetOnce);

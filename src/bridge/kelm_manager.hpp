@@ -3,7 +3,9 @@
 // and attribution events. Everything goes to the host's analytics class. A call the host fails is logged and
 // forgotten, so a report can never stop the payment or reward that sent it.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bridge/bridge_settings.hpp"
@@ -53,6 +55,11 @@ enum class UserSet : int {
   last_version = 10,
   gaid_idfa = 11,
 };
+
+// The member of that name; nothing for a name outside the enumeration.
+std::optional<UserSetOnce> userSetOnceNamed(std::string_view name);
+std::optional<UserAdd> userAddNamed(std::string_view name);
+std::optional<UserSet> userSetNamed(std::string_view name);
 
 // The low 32 bits of an amount, as analytics integers carry them.
 inline int32_t low32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }

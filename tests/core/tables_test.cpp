@@ -300,7 +300,7 @@ TEST_F(TablesData, ProductsSpecialItemsAndFilters) {
   EXPECT_FALSE(data.GetHasBoom(1));
   EXPECT_TRUE(data.GetHasBoom(2));
   EXPECT_EQ(data.GetSoundID("BtnClick"), 1);
-  EXPECT_EQ(data.GetResPath("Gold"), "Sprites/Currency/gold");
+  EXPECT_EQ(data.GetResPath("Gold"), "ui/icon_gold");
   EXPECT_EQ(data.GetLimitTime(0), 48);
   EXPECT_EQ(data.RandomNum1(1), 70.0);
   for (int i = 0; i < 50; ++i) {

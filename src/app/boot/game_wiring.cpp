@@ -2,9 +2,11 @@
 
 #include "app/boot/boot_context.hpp"
 #include "app/boot/game_boot.hpp"
+#include "bridge/billing_manager.hpp"
 #include "bridge/bridge_settings.hpp"
 #include "bridge/desktop_host.hpp"
 #include "bridge/kelm_manager.hpp"
+#include "bridge/kelm_store_analytics.hpp"
 #include "bridge/vexo_bridge.hpp"
 #include "core/res/res.hpp"
 #include "core/sound/sound_manager.hpp"
@@ -43,6 +45,9 @@ struct GameWiring {
   DesktopHost host;
   BridgeSettings settings;
   std::unique_ptr<KelmManager> analytics;
+  // Made beside the analytics they report to, so both outlive the store and the windows that use them.
+  std::unique_ptr<KelmStoreAnalytics> storeAnalytics;
+  std::unique_ptr<BillingManager> billing;
   std::unique_ptr<DataManager> data;
   std::unique_ptr<BeanManager> store;
   std::unique_ptr<UIManagers> windows;
@@ -66,6 +71,8 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
   GameWiring& w = *parts_;
   w.settings = BridgeSettings::load(assets / "settings.json");
   w.analytics = std::make_unique<KelmManager>(w.host, w.settings);
+  w.storeAnalytics = std::make_unique<KelmStoreAnalytics>(*w.analytics);
+  w.billing = std::make_unique<BillingManager>(w.host, prefs, *w.analytics);
   // The bridge is there before the boot asks it anything, and lives across every scene.
   Object& bridgeObject = world.create(VexoBridge::kObjectName);
   world.keepAcrossScenes(bridgeObject);
@@ -105,6 +112,7 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
     setup.clock = &clock;
     setup.data = w.data.get();
     setup.random = &random;
+    setup.analytics = w.storeAnalytics.get();
     w.store = std::make_unique<BeanManager>(setup);
     w.data->SetPlayer(storePlayerFacts());
   };

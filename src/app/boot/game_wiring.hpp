@@ -18,7 +18,7 @@ class BootContext;
 
 struct GameWiring;
 
-// What the wiring keeps for the game's life (the host, the analytics front, the bridge's settings).
+// What the wiring keeps for the game's life (the host, the analytics and billing fronts, the bridge's settings).
 class GameWiringHolder {
  public:
   GameWiringHolder(BootContext& ctx, Engine::World& world, const std::filesystem::path& assets, Engine::Random& random,

@@ -5,6 +5,8 @@
 #include "app/boot/main_canvas.hpp"
 #include "app/boot/scene_loading.hpp"
 #include "core/res/res.hpp"
+#include "core/scenes/currency_counter.hpp"
+#include "core/scenes/icon_fly_control.hpp"
 #include "core/widgets/register_widgets.hpp"
 #include "core/windows/dialogs.hpp"
 #include "engine/core/layout.hpp"
@@ -17,6 +19,8 @@ void registerBootTypes(Engine::Layouts& layouts) {
   layouts.registerType<Res>("Res");
   layouts.registerType<MainCanvas>("CanvasM");
   layouts.registerType<Fleeting>("Fleeting");
+  layouts.registerType<IconFlyControl>("IconFlyControl");
+  layouts.registerType<CurrencyCounter>("CurrencyCounter");
   // The widgets and generic dialogs that the windows of the main scene are made of.
   registerWidgetTypes(layouts);
   registerDialogTypes(layouts);

@@ -6,7 +6,9 @@
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
 namespace Lumen {
@@ -28,17 +30,13 @@ void CanvasM::load(const Properties& p) {
   if (p.has("barberCamera")) p.reference("barberCamera", [this](Object& o) { BarBerCamera = Handle<Object>(&o); });
 }
 
-namespace {
-
-// A point inside the unit sphere, drawn from the game's generator.
-Vec3 insideUnitSphere(Random& rng) {
-  for (;;) {
-    Vec3 v{rng.unit() * 2 - 1, rng.unit() * 2 - 1, rng.unit() * 2 - 1};
-    if (v.x * v.x + v.y * v.y + v.z * v.z <= 1) return v;
-  }
+float CanvasM::WorldUnit() const {
+  Object* cameraObject = world().find("Camera");
+  auto* camera = cameraObject ? cameraObject->get<Camera>() : nullptr;
+  auto* rect = object().get<RectTransform>();
+  if (!camera || !rect || camera->size <= 0 || rect->rect().h <= 0) return 1.f;
+  return rect->rect().h / (2 * camera->size);
 }
-
-}  // namespace
 
 void CanvasM::FlyIcon(IconFlyControl::ResType type, Vec3 startPos, Vec3 endPos, const std::string& num, int count) {
   auto& layouts = world().system<Layouts>();
@@ -48,11 +46,11 @@ void CanvasM::FlyIcon(IconFlyControl::ResType type, Vec3 startPos, Vec3 endPos, 
     icon.setActive(true);
     icon.setAsLastSibling();
     icon.setLocalScale(1.f);
-    // The spread is an integer drawn from [2, 3): always 2 units.
-    float spread = static_cast<float>(rng.range(2, 3));
+    // The spread is an integer drawn from [2, 3): always 2 world units.
+    float spread = static_cast<float>(rng.range(2, 3)) * WorldUnit();
     Vec3 jitter = insideUnitSphere(rng);
     icon.setPosition({startPos.x + jitter.x * spread, startPos.y + jitter.y * spread, startPos.z + jitter.z * spread});
-    if (auto* flying = icon.get<FlyingIcon>()) flying->SetData(type, endPos, i);
+    if (auto* flying = icon.get<IconFlyControl>()) flying->SetData(type, endPos, i);
   }
   if (num.empty()) return;
   Object& label = layouts.instantiate("Prefabs/ScenePrefab/incomeText", &object());
@@ -79,7 +77,7 @@ void CanvasM::FlyIcon(IconFlyControl::ResType type, Vec3 startPos, Vec3 endPos, 
       break;
   }
   if (key) {
-    label.setPosition({startPos.x, startPos.y + raise, startPos.z});
+    label.setPosition({startPos.x, startPos.y + raise * WorldUnit(), startPos.z});
     if (auto* text = label.getInChildren<Text>(true)) text->setText(localise(key) + "+" + num);
   }
   auto& tweens = world().system<Tweens>();

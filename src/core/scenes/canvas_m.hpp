@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/scenes/icon_fly_control.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
@@ -15,19 +16,6 @@ class Object;
 }
 
 namespace Lumen {
-
-// The counters that flying icons head for.
-namespace IconFlyControl {
-enum class ResType : int { Silver = 0, Gold = 1, Prestige = 2, Gems = 3, TimeSpeed = 4 };
-}
-
-// What the fly-icon template's component does once placed: fly to `endPos` (the icon's index staggers the
-// flight) and destroy itself there.
-class FlyingIcon {
- public:
-  virtual ~FlyingIcon() = default;
-  virtual void SetData(IconFlyControl::ResType type, Engine::Vec3 endPos, int index) = 0;
-};
 
 class CanvasM : public Engine::Component {
  public:
@@ -49,6 +37,10 @@ class CanvasM : public Engine::Component {
   // +250") that rises and goes.
   void FlyIcon(IconFlyControl::ResType type, Engine::Vec3 startPos, Engine::Vec3 endPos, const std::string& num,
                int count);
+
+  // Canvas units per world unit of the scene's camera (1 without one): the flights' scatter is measured in world
+  // units, so that it looks the same on the canvas as over the salon floor.
+  float WorldUnit() const;
 
   void awake() override;
   void onDestroy() override;
