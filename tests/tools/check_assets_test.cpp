@@ -103,6 +103,8 @@ TEST(CheckAssets, NamesTableRowAndFieldOfEachBrokenRule) {
          "Adorn.json row 1 (Group 100, Level 0) field LetterClaim: letter 999 does not exist"},
     Case{"Adorn", "\"Name\": \"key_chair1\"", "\"Name\": \"key_no_such_chair\"",
          "Adorn.json row 1 (Group 100, Level 0) field Name: language key \"key_no_such_chair\" is not in Language.json"},
+    Case{"AppointmentTask", "\"InfoGet\": \"key_appt_wedding_get\"", "\"InfoGet\": \"key_gone\"",
+         "AppointmentTask.json row 1 (Group 100, ID 1) field InfoGet: language key \"key_gone\" is not in"},
     Case{"Adorn", "\"Group\": 100, \"Level\": 1", "\"Group\": 100, \"Level\": 2",
          "Adorn.json row 2 (Group 100, Level 2) field Level: level 2 where level 1 is due"},
     Case{"Hair", "\"Group\": 200,", "\"Group\": 250,", "(Group 250, Level 0) field Group: group 250 where group 200 is due"},

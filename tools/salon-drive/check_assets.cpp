@@ -54,6 +54,15 @@ std::string groupLevel(int group, int level) {
 }
 std::string idOf(int id) { return "ID " + std::to_string(id); }
 
+// A grouped row by its group and level, or by its id when the table has no levels.
+template <class Row>
+std::string whereOf(const Row& r) {
+  if constexpr (requires { r.Level; })
+    return groupLevel(r.Group, r.Level);
+  else
+    return "Group " + std::to_string(r.Group) + ", " + idOf(r.ID);
+}
+
 // Where the k-th row of each group sits in a grouped table's file; the loader keeps only the grouping.
 class GroupPositions {
  public:
@@ -170,8 +179,7 @@ class Checker {
     for (const auto& entry : groups)
       for (std::size_t k = 0; k < entry.value.size(); ++k) {
         const Row& r = entry.value[k];
-        for (const auto& [field, value] : fields(r))
-          key(Row::kTable, pos.row(r.Group, k), groupLevel(r.Group, r.Level), field, *value);
+        for (const auto& [field, value] : fields(r)) key(Row::kTable, pos.row(r.Group, k), whereOf(r), field, *value);
       }
   }
 
@@ -195,6 +203,37 @@ class Checker {
     keysOfList(data_.GetAllMainTasks(), nameDesc);
     keysOfList(data_.GetAllLetter(), nameDesc);
     keysOfList(data_.GetAllProducts(), [](const Product& r) { return Named{{"Name", &r.Name}, {"Info", &r.Info}}; });
+    keysOfGroups(data_.GetAllEmployees(), [](const Employee& r) { return Named{{"SkillDesc", &r.SkillDesc}}; });
+    keysOfList(data_.GetAllCustomer(), [](const Customer& r) { return Named{{"SkillDesc", &r.SkillDesc}}; });
+    keysOfGroups(data_.GetAllAdvertisings(), [](const Advertising& r) {
+      return Named{{"Name", &r.Name},
+                   {"Description1", &r.Description1},
+                   {"Description2", &r.Description2},
+                   {"Description3", &r.Description3}};
+    });
+    keysOfGroups(data_.GetAllAppointmentTask(), [](const AppointmentTask& r) {
+      return Named{
+          {"Name", &r.Name}, {"InfoBegin", &r.InfoBegin}, {"InfoGet", &r.InfoGet}, {"InfoFinish", &r.InfoFinish}};
+    });
+    keysOfList(data_.GetAllPackages(), [](const Package& r) { return Named{{"Name", &r.Name}}; });
+    keysOfList(data_.GetAllGrowingPackages(), [](const GrowingPackage& r) { return Named{{"Name", &r.Name}}; });
+    keysOfList(data_.bulletBubbleList(), [](const BulletBubble& r) {
+      return Named{{"Dailog1", &r.Dailog1}, {"Dailog2", &r.Dailog2}, {"Dailog3", &r.Dailog3}};
+    });
+    keysOfList(data_.GetAllDailys(), [](const DailyTasks& r) { return Named{{"Description", &r.Description}}; });
+    keysOfList(data_.AchieveLists(), [](const Achieve& r) { return Named{{"Description", &r.Description}}; });
+    keysOfList(data_.GetAllHelp(), [](const Help& r) {
+      return Named{{"Name", &r.Name},
+                   {"Description_1", &r.Description_1},
+                   {"Description_2", &r.Description_2},
+                   {"Description_3", &r.Description_3},
+                   {"Description_4", &r.Description_4}};
+    });
+    keysOfList(data_.GetAllCats(), [](const Cats& r) {
+      return Named{{"Name", &r.Name}, {"Food", &r.Food}, {"Info", &r.Info}};
+    });
+    keysOfList(data_.GetGuestBubbles(), [](const NPCBubble& r) { return Named{{"Dialog", &r.Dialog}}; });
+    keysOfList(data_.GetEmployeeBubbles(), [](const EmployeeBubble& r) { return Named{{"Dialog", &r.Dialog}}; });
     keysOfList(data_.GetAllAdvertise(), [](const Advertise& r) {
       return Named{{"Name", &r.Name}, {"Describe", &r.Describe}};
     });
