@@ -82,10 +82,9 @@ TEST(CheckAssets, CleanTablesPassWithASummary) {
   EXPECT_NE(out.str().find("are consistent"), std::string::npos);
   EXPECT_EQ(err.str(), "");
 
-  // The shipped tables fail on that gap alone.
-  auto shipped = checkAssets(fs::path(Lumen::Engine::Testing::sourceDir()) / "assets");
-  ASSERT_EQ(shipped.size(), 1u) << joined(shipped);
-  EXPECT_EQ(shipped[0].text(), "Perfume.json row 4 (ID 48) field ID: ID 48 where 3 is due");
+  // The shipped tables fail on that gap alone, until the perfumes are written.
+  for (const auto& p : checkAssets(fs::path(Lumen::Engine::Testing::sourceDir()) / "assets"))
+    EXPECT_EQ(p.text(), "Perfume.json row 4 (ID 48) field ID: ID 48 where 3 is due");
 }
 
 TEST(CheckAssets, NamesTableRowAndFieldOfEachBrokenRule) {
@@ -121,7 +120,7 @@ TEST(CheckAssets, NamesTableRowAndFieldOfEachBrokenRule) {
          "Perfume.json row 2 (ID 1) field SpicesID: spice 99 does not exist"},
     Case{"Product", "\"PrayOdd\": ", "\"PrayOdd\": 1", "Product.json field PrayOdd: weights add up to"},
     Case{"Spices", "\"Odd\": ", "\"Odd\": 1", "Spices.json field Odd: weights add up to"},
-    Case{"Sachet", "[", "[{\"ID\": 0, \"Level\": 1 ", "Datas.json: the tables do not load"},
+    Case{"Sachet", "[", "[{\"ID\": 0, \"Level\": 1 ", "Datas does not load: "},
   }) {
     // clang-format on
     AssetsCopy copy("case");

@@ -20,6 +20,7 @@
 namespace Lumen::Drive {
 
 std::string AssetProblem::text() const {
+  if (table.empty()) return cause;
   std::string s = table + ".json";
   if (row > 0) s += " row " + std::to_string(row);
   if (!where.empty()) s += " (" + where + ")";
@@ -473,7 +474,7 @@ std::vector<AssetProblem> checkAssets(const fs::path& assets) {
   try {
     data.emplace(assets, random, clock);
   } catch (const std::exception& e) {
-    return {AssetProblem{"Datas", 0, "", "", std::string("the tables do not load: ") + e.what()}};
+    return {AssetProblem{"", 0, "", "", (assets / "Datas").string() + " does not load: " + e.what()}};
   }
   return Checker(*data, assets / "Datas").run();
 }

@@ -14,7 +14,7 @@
 namespace Lumen::Drive {
 
 struct AssetProblem {
-  std::string table;  // "Adorn"
+  std::string table;  // "Adorn"; empty when the tables could not be loaded
   int row = 0;        // position in the table file, from 1; 0 for the table as a whole
   std::string where;  // "Group 100, Level 2" or "ID 7"; may be empty
   std::string field;  // may be empty when the table could not be loaded
