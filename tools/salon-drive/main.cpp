@@ -1,10 +1,13 @@
 // salon-drive: plays the game by script without a screen. See `salon-drive --help`.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "app/assets.hpp"
+#include "check_assets.hpp"
 #include "drive.hpp"
 #include "gallery.hpp"
 #include "script.hpp"
@@ -15,6 +18,7 @@ const char* kUsage =
     "Usage: salon-drive [--save-dir DIR] [--seed N] [--now \"2026-03-02 09:00:00\"] [--language CODE]\n"
     "                   [--size 540x960] [--developer] [--scene NAME] SCRIPT\n"
     "       salon-drive --gallery DIR   (one WindowName.png a window and sheet, with sample content)\n"
+    "       salon-drive --check-assets [ASSETS]   (lists every row of the tables that breaks a rule)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
     "Lines: wait SECONDS | until PATH [SECONDS] | tap PATH | tap-at X Y | drag X Y X Y | away SECONDS\n"
     "       set KEY VALUE | get KEY | expect PATH TEXT | tree [PATH] | shot FILE.png\n";
@@ -32,7 +36,11 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     try {
-      if (a == "--help" || a == "-h") {
+      if (a == "--check-assets") {
+        if (i + 2 < argc) throw std::invalid_argument("--check-assets takes at most an assets folder");
+        std::filesystem::path assets = i + 1 < argc ? std::filesystem::path(argv[i + 1]) : Lumen::findAssets();
+        return runCheckAssets(assets, std::cout, std::cerr);
+      } else if (a == "--help" || a == "-h") {
         std::fputs(kUsage, stdout);
         return 0;
       } else if (a == "--save-dir") {
