@@ -9,7 +9,7 @@ std::string usage() {
   return "Usage: lumen-salon [options]\n"
          "  --save-dir DIR   keep the save in DIR (default: $XDG_DATA_HOME/lumen-salon)\n"
          "  --size WxH       open the window at this size, e.g. 540x960\n"
-         "  --developer      show the developer panel and console\n"
+         "  --developer      turn developer mode on\n"
          "  --version        print the version and exit\n"
          "  --help           print this text and exit\n";
 }
