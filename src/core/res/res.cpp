@@ -64,71 +64,54 @@ const Engine::Sprite* Res::sprite(const std::string& path) const {
   return &world().system<Engine::SpriteLibrary>().get(path);
 }
 
-const Engine::Sprite* Res::GetSpriteByName(const std::string& _name, RESTYPE _type) const {
-  const std::vector<std::string>* family = nullptr;
-  switch (_type) {
+const std::vector<std::string>* Res::family(RESTYPE type) const {
+  switch (type) {
+    case RESTYPE::Products:
+      return &Products;
+    case RESTYPE::EmployeeHeads:
+      return &EmployeeHeads;
+    case RESTYPE::Mail:
+      return &Mail;
+    case RESTYPE::Perfume:
+      return &Perfume;
+    case RESTYPE::Spices:
+      return &Spices;
+    case RESTYPE::Custom:
+      return &Custom;
+    case RESTYPE::NewYearAdorn:
+      return &NewYearAdorn;
+    case RESTYPE::Help:
+      return &UIHelp;
+    case RESTYPE::HairQuality:
+      return &HairQuality;
     case RESTYPE::AudioClips:
     case RESTYPE::Hairs:
       return nullptr;
-    case RESTYPE::Products:
-      family = &Products;
-      break;
-    case RESTYPE::EmployeeHeads:
-      family = &EmployeeHeads;
-      break;
-    case RESTYPE::Mail:
-      family = &Mail;
-      break;
-    case RESTYPE::Perfume:
-      family = &Perfume;
-      break;
-    case RESTYPE::Spices:
-      family = &Spices;
-      break;
-    case RESTYPE::Custom:
-      family = &Custom;
-      break;
-    case RESTYPE::NewYearAdorn:
-      family = &NewYearAdorn;
-      break;
-    case RESTYPE::Help:
-      family = &UIHelp;
-      break;
-    case RESTYPE::HairQuality:
-      family = &HairQuality;
-      break;
-    default:
-      throw ArgumentOutOfRangeException("_type", static_cast<int>(_type));
   }
-  for (const std::string& path : *family)
+  throw ArgumentOutOfRangeException("_type", static_cast<int>(type));
+}
+
+const Engine::Sprite* Res::GetSpriteByName(const std::string& _name, RESTYPE _type) const {
+  // Clips and hairs are not looked up by name here.
+  const std::vector<std::string>* list = family(_type);
+  if (!list) return nullptr;
+  for (const std::string& path : *list)
     if (assetName(path) == _name) return sprite(path);
   return nullptr;
 }
 
 const Engine::Sprite* Res::GetSpriteByIdx(int _idx, RESTYPE _type) const {
-  const std::vector<std::string>* family = nullptr;
-  switch (_type) {
-    case RESTYPE::AudioClips:
-    case RESTYPE::Hairs:
-    case RESTYPE::Products:
-    case RESTYPE::EmployeeHeads:
-    case RESTYPE::Mail:
+  // Only the perfume, spice and hair-quality families are indexed.
+  if (_type != RESTYPE::Perfume && _type != RESTYPE::Spices && _type != RESTYPE::HairQuality) {
+    if (_type == RESTYPE::AudioClips || _type == RESTYPE::Hairs || _type == RESTYPE::Products ||
+        _type == RESTYPE::EmployeeHeads || _type == RESTYPE::Mail)
       return nullptr;
-    case RESTYPE::Perfume:
-      family = &Perfume;
-      break;
-    case RESTYPE::Spices:
-      family = &Spices;
-      break;
-    case RESTYPE::HairQuality:
-      family = &HairQuality;
-      break;
-    default:
-      throw ArgumentOutOfRangeException("_type", static_cast<int>(_type));
+    throw ArgumentOutOfRangeException("_type", static_cast<int>(_type));
   }
-  if (_idx < 0 || static_cast<size_t>(_idx) >= family->size())
+  const std::vector<std::string>& list = *family(_type);
+  if (_idx < 0 || static_cast<size_t>(_idx) >= list.size())
     throw std::out_of_range("Index was outside the bounds of the array: " + std::to_string(_idx));
-  return sprite((*family)[static_cast<size_t>(_idx)]);
+  return sprite(list[static_cast<size_t>(_idx)]);
 }
 
 }  // namespace Lumen

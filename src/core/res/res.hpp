@@ -59,6 +59,8 @@ class Res : public Engine::Component {
   const Engine::Sprite* GetSpriteByIdx(int _idx, RESTYPE _type) const;
   // A sprite by its path, as the hairstyle callers use it ("hairs/200").
   const Engine::Sprite* sprite(const std::string& path) const;
+  // The sprite list of a family; null for the families that hold no sprites by name (clips, hairs).
+  const std::vector<std::string>* family(RESTYPE type) const;
 
   void awake() override;
   void onDestroy() override;
