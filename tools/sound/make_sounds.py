@@ -9,8 +9,8 @@ make them again:
 
 where a name such as 'cut' or 'bgm' makes only the files whose names contain it.
 
-Each file is normalised to a peak of -3 dBFS. The script prints every file's length, peak, RMS, loudest half
-second and where its energy lies, and fails when a sample clips, a file has an offset, a loop does not join its
+Each file is normalised to a peak of -3 dBFS. The script prints every file's length, peak, RMS, how loud its loudest
+0.4 s sounds (ear-weighted RMS, "loud") and where its energy lies, and fails when a sample clips, a file has an offset, a loop does not join its
 own start without a step, the two loops differ in loudness by more than 2 dB, or an effect is much louder than the
 music.
 """
@@ -47,7 +47,7 @@ def ring(freq, sec, modes, attack=0.001, release=0.02):
     return partials_tone(freq, env, modes)
 
 
-COIN = [(1.0, 1.0, 0.22), (1.51, 0.55, 0.16), (2.17, 0.35, 0.1), (2.98, 0.18, 0.06)]
+COIN = [(1.0, 1.0, 0.14), (1.51, 0.55, 0.1), (2.17, 0.35, 0.07), (2.98, 0.18, 0.04)]
 
 
 # ---- Effects.
@@ -62,10 +62,10 @@ def btn_click(rng):
 def silver(rng):
     """Two small coins touching: a bright ching, then a second, higher one."""
     s = silence(0.5)
-    mix_into(s, burst(rng, 0.006, 6000, 1.0, decay=0.002), 0.0, 0.3)
-    mix_into(s, ring(2900, 0.3, COIN), 0.0, 0.7)
-    mix_into(s, burst(rng, 0.006, 6500, 1.0, decay=0.002), 0.075, 0.3)
-    mix_into(s, ring(3400, 0.4, COIN), 0.075, 0.8)
+    mix_into(s, burst(rng, 0.006, 6000, 1.0, decay=0.002), 0.0, 0.45)
+    mix_into(s, ring(2900, 0.3, COIN), 0.0, 0.6)
+    mix_into(s, burst(rng, 0.006, 6500, 1.0, decay=0.002), 0.075, 0.45)
+    mix_into(s, ring(3400, 0.4, COIN), 0.075, 0.65)
     return s
 
 
@@ -261,9 +261,37 @@ def rms(s):
     return math.sqrt(sum(x * x for x in s) / len(s))
 
 
-def loudest(s, window=0.5):
-    """The RMS of the loudest half second."""
+def biquad(x, b0, b1, b2, a0, a1, a2):
+    b0, b1, b2, a1, a2 = b0 / a0, b1 / a0, b2 / a0, a1 / a0, a2 / a0
+    y = [0.0] * len(x)
+    x1 = x2 = y1 = y2 = 0.0
+    for i, v in enumerate(x):
+        o = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+        x2, x1, y2, y1 = x1, v, y1, o
+        y[i] = o
+    return y
+
+
+def ear(s):
+    """Weights a signal roughly as the ear hears loudness (the usual broadcast weighting: +4 dB above 1.7 kHz,
+    nothing much below 40 Hz), so that a bright coin and a warm tune can be compared."""
+    a = 10 ** (4 / 40)
+    w = 2 * math.pi * 1681 / RATE
+    c, sa = math.cos(w), 2 * math.sqrt(a) * math.sin(w) / 2 * math.sqrt(2)
+    s = biquad(s, a * ((a + 1) + (a - 1) * c + sa), -2 * a * ((a - 1) + (a + 1) * c), a * ((a + 1) + (a - 1) * c - sa),
+               (a + 1) - (a - 1) * c + sa, 2 * ((a - 1) - (a + 1) * c), (a + 1) - (a - 1) * c - sa)
+    w = 2 * math.pi * 38 / RATE
+    c, al = math.cos(w), math.sin(w)
+    return biquad(s, (1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + al, -2 * c, 1 - al)
+
+
+def loudest(s, window=0.4):
+    """How loud the loudest 0.4 s sounds: the RMS of the ear-weighted signal over that window (a shorter sound is
+    measured as heard within the window)."""
+    s = ear(s)
     n = samples(window)
+    if len(s) < n:
+        return math.sqrt(sum(x * x for x in s) / n)
     if len(s) <= n:
         return rms(s)
     best, acc = 0.0, sum(x * x for x in s[:n])

@@ -265,7 +265,7 @@ def render_voice(score, voice, length):
         held = max(0.03, end - start - 0.02)
         v = vel * rng.uniform(0.93, 1.0)
         for k, m in enumerate(notes):
-            strum = 0.012 * k if len(notes) > 1 else 0.0
+            strum = k * (0.01 if voice.instrument in ("pad", "epiano") else 0.003)  # a chord rolls a little
             sound = play(synth.hz(m), held, v, rng)
             synth.mix_wrapped(bus, sound, int(round((start + strum + rng.uniform(0, 0.003)) * synth.RATE)))
     return bus
