@@ -84,13 +84,13 @@ def cut(rng):
     """Scissors, snip snip: each blade stroke a rising metallic hiss ending in the click of the blades meeting."""
     s = silence(0.36)
     for at in (0.0, 0.15):
-        stroke = samples(0.045)
+        stroke = samples(0.035)
         env = [min(1.0, (i / stroke) ** 2) for i in range(stroke)] + shape(samples(0.004), 0.0005, 0.001, 0, 0.003)
         hiss = shaped(bandpass(noise(len(env), rng), 5200, 1.6), env)
-        mix_into(s, hiss, at, 0.6)
-        close = at + 0.045
-        mix_into(s, burst(rng, 0.008, 2800, 2.5, decay=0.002, release=0.004), close, 1.0)
-        mix_into(s, ring(4300, 0.08, [(1.0, 1.0, 0.02), (1.43, 0.5, 0.012)]), close, 0.25)
+        mix_into(s, hiss, at, 0.35)
+        close = at + 0.035
+        mix_into(s, burst(rng, 0.008, 3000, 0.8, decay=0.0015, release=0.004), close, 1.6)
+        mix_into(s, ring(4300, 0.12, [(1.0, 1.0, 0.03), (1.43, 0.5, 0.018)]), close, 0.3)
     return s
 
 
@@ -110,11 +110,11 @@ def rubbish(rng):
     """Rubbish into a bin: a dull thud, crumpled paper, and the tonk of a tin among it."""
     s = silence(0.5)
     env = shape(samples(0.18), attack=0.002, decay=0.05, release=0.04)
-    mix_into(s, partials_tone(130, env, [(1.0, 1.0, None), (2.1, 0.3, 0.03)], glide=0.55), 0.0, 0.9)
-    mix_into(s, shaped(lowpass(noise(len(env), rng), 700), env), 0.0, 0.8)
+    mix_into(s, partials_tone(180, env, [(1.0, 1.0, None), (2.1, 0.3, 0.03)], glide=0.55), 0.0, 0.6)
+    mix_into(s, shaped(lowpass(noise(len(env), rng), 700), env), 0.0, 0.6)
     at = 0.01
     for k in range(7):
-        mix_into(s, burst(rng, 0.02, rng.uniform(1500, 3500), 1.2, decay=0.006), at, 0.45 * (1 - k / 9))
+        mix_into(s, burst(rng, 0.02, rng.uniform(1500, 3500), 1.2, decay=0.006), at, 0.9 * (1 - k / 9))
         at += rng.uniform(0.018, 0.045)
     mix_into(s, ring(620, 0.25, [(1.0, 1.0, 0.06), (2.44, 0.5, 0.035), (3.9, 0.2, 0.02)]), 0.05, 0.35)
     return s
@@ -127,10 +127,11 @@ def attack(rng):
     env = [(i / n) ** 2 for i in range(n)]
     mix_into(s, shaped(bandpass(noise(n, rng), 1800, 0.8), env), 0.0, 0.35)
     env = shape(samples(0.3), attack=0.001, decay=0.07, release=0.05)
-    mix_into(s, partials_tone(190, env, [(1.0, 1.0, None), (1.6, 0.4, 0.04)], glide=0.4), 0.08, 1.0)
+    mix_into(s, partials_tone(250, env, [(1.0, 1.0, None), (1.6, 0.5, 0.04), (2.3, 0.25, 0.02)], glide=0.45), 0.08,
+             1.0)
     mix_into(s, shaped(lowpass(noise(len(env), rng), 1400), shape(samples(0.12), 0.001, 0.03, 0, 0.03)), 0.08,
              1.0)
-    mix_into(s, burst(rng, 0.015, 3000, 1.0, decay=0.004), 0.08, 0.5)
+    mix_into(s, burst(rng, 0.015, 3000, 1.0, decay=0.004), 0.08, 0.9)
     return s
 
 
@@ -175,9 +176,9 @@ def yanhua(rng):
     k = 0
     while t < 2.0:
         fade = 1 - (t - bang) / 1.5
-        mix_into(s, burst(rng, 0.012, rng.uniform(3000, 7000), 2.0, decay=0.002, release=0.004), t, 0.5 * fade)
+        mix_into(s, burst(rng, 0.012, rng.uniform(3000, 7000), 2.0, decay=0.002, release=0.004), t, 1.3 * fade)
         if k % 4 == 0:
-            mix_into(s, glock(rng.uniform(2200, 3600), 0.08, 0.5, rng), t + 0.01, 0.12 * fade)
+            mix_into(s, glock(rng.uniform(2200, 3600), 0.08, 0.5, rng), t + 0.01, 0.3 * fade)
         t += rng.uniform(0.012, 0.05) * (1 + 1.5 * (t - bang))
         k += 1
     return s
@@ -323,13 +324,15 @@ def worst_step(s):
 
 
 def seam_report(loop):
-    """Plays the loop twice in a row and compares the step across the join with the steps everywhere else."""
+    """Plays the loop twice in a row and compares the step and the bend (second difference) across the join with
+    those everywhere else: a click at the join would stand out as a step or a bend far above the usual."""
     twice = loop + loop
     n = len(loop)
-    join = abs(twice[n] - twice[n - 1])
-    rough = [abs(twice[i + 1] - 2 * twice[i] + twice[i - 1]) for i in range(n - 40, n + 40)]
-    elsewhere = sorted(abs(loop[i + 1] - loop[i]) for i in range(n - 1))
-    return join, max(rough), elsewhere[int(0.99 * len(elsewhere))]
+    join_step = abs(twice[n] - twice[n - 1])
+    join_bend = max(abs(twice[i + 1] - 2 * twice[i] + twice[i - 1]) for i in (n - 1, n))
+    steps = sorted(abs(twice[i + 1] - twice[i]) for i in range(n - 1))
+    bends = sorted(abs(twice[i + 1] - 2 * twice[i] + twice[i - 1]) for i in range(1, n - 1))
+    return join_step, steps[int(0.99 * len(steps))], join_bend, bends[int(0.99 * len(bends))]
 
 
 def render(name):
@@ -385,10 +388,10 @@ def main():
         if abs(m["offset"]) > 0.002:
             faults.append(f"{name}: an offset of {m['offset']:.4f}")
         if "seam" in m:
-            join, rough, typical = m["seam"]
-            print(f"{'':30s} loop join: step {join:.4f} (99% of steps are under {typical:.4f}), first and last samples "
-                  f"{m['ends'][0]:+.4f} {m['ends'][1]:+.4f}")
-            if join > typical or max(abs(e) for e in m["ends"]) > 0.02:
+            step, steps, bend, bends = m["seam"]
+            print(f"{'':30s} played twice, at the join: step {step:.4f} (99% of all are under {steps:.4f}), bend "
+                  f"{bend:.4f} (under {bends:.4f}); first and last samples {m['ends'][0]:+.4f} {m['ends'][1]:+.4f}")
+            if step > steps or bend > bends or max(abs(e) for e in m["ends"]) > 0.02:
                 faults.append(f"{name}: the loop does not join its start smoothly")
     loops = [results[n] for n in names if n.startswith("music/")]
     if len(loops) == 2 and abs(loops[0]["rms"] - loops[1]["rms"]) > 2.0:
