@@ -76,7 +76,7 @@ def gold(rng):
         mix_into(s, burst(rng, 0.006, 6000, 1.0, decay=0.002), at, 0.25)
         mix_into(s, ring(f, 0.3, COIN), at, 0.5)
     for k, n in enumerate(("E6", "G#6", "B6", "E7")):
-        mix_into(s, glock(hz(n), 0.3 if k < 3 else 0.45, 0.8, rng), 0.12 + 0.06 * k, 0.45)
+        mix_into(s, glock(hz(n), 0.3 if k < 3 else 0.45, 0.8, rng), 0.12 + 0.06 * k, 0.3)
     return s
 
 

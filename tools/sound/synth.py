@@ -234,7 +234,7 @@ def reverb(sound, room=0.8, damp=0.35):
             pos += 1
             if pos == d:
                 pos = 0
-    return [w * 0.25 for w in wet]
+    return [w * 0.12 for w in wet]
 
 
 def circular(process, buf, warm_seconds):
