@@ -158,6 +158,10 @@ def check_bar(voice, bar, here):
         return
     try:
         total = sum(length_of(t) for t in bar.split())
+        for t in bar.split():
+            kind = NOTE_RE.match(t).group(3)
+            if kind is not None and kind not in CHORDS:
+                raise ScoreError(f"no chord kind '{kind}' in '{t}'")
     except ScoreError as e:
         raise ScoreError(f"{here}: {e}")
     if abs(total - BEATS_PER_BAR) > 1e-6:
