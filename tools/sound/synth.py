@@ -311,12 +311,14 @@ def glock(freq, held, vel, rng):
 
 
 def pad(freq, held, vel, rng):
-    """A soft string pad: two band-limited saws a few cents apart, a slow swell and a slow release."""
+    """A soft string pad: three band-limited saws a few cents apart (a gentle chorus that never beats down to
+    silence), a slow swell and a slow release."""
     n = samples(held)
     env = shape(n, attack=min(0.35, held * 0.5), decay=None, release=0.7)
-    a = saw(freq, len(env), rng, -7)
-    b = saw(freq, len(env), rng, +7)
-    return [(x + y) * 0.5 * e * vel for x, y, e in zip(a, b, env)]
+    a = saw(freq, len(env), rng, 0)
+    b = saw(freq, len(env), rng, -6)
+    c = saw(freq, len(env), rng, +6)
+    return [(x + 0.6 * (y + z)) * 0.45 * e * vel for x, y, z, e in zip(a, b, c, env)]
 
 
 def bass(freq, held, vel, rng):
