@@ -241,10 +241,11 @@ SOUNDS = {
 
 
 def start_at_zero(loop):
-    """Turns the loop round by a few milliseconds so that it starts just after a rising zero crossing: its first
-    and last samples are then next to zero, and the join is as smooth as any other step."""
+    """Turns the loop round by a few milliseconds either way so that it starts just after a rising zero crossing,
+    the one with the smallest step within 60 ms of the first downbeat: its first and last samples are then next to
+    zero, and the join is as smooth as any other step."""
     best, best_cost = 0, None
-    for k in range(1, samples(0.03)):
+    for k in range(-samples(0.06), samples(0.06)):
         if loop[k - 1] < 0 <= loop[k]:
             cost = abs(loop[k - 1]) + abs(loop[k])
             if best_cost is None or cost < best_cost:
