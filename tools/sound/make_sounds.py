@@ -48,6 +48,7 @@ def ring(freq, sec, modes, attack=0.001, release=0.02):
 
 
 COIN = [(1.0, 1.0, 0.14), (1.51, 0.55, 0.1), (2.17, 0.35, 0.07), (2.98, 0.18, 0.04)]
+SMALL_COIN = [(1.0, 1.0, 0.09), (1.51, 0.55, 0.07), (2.17, 0.35, 0.05), (2.98, 0.18, 0.03)]
 
 
 # ---- Effects.
@@ -63,9 +64,9 @@ def silver(rng):
     """Two small coins touching: a bright ching, then a second, higher one."""
     s = silence(0.5)
     mix_into(s, burst(rng, 0.006, 6000, 1.0, decay=0.002), 0.0, 0.45)
-    mix_into(s, ring(2900, 0.3, COIN), 0.0, 0.6)
+    mix_into(s, ring(2900, 0.3, SMALL_COIN), 0.0, 0.6)
     mix_into(s, burst(rng, 0.006, 6500, 1.0, decay=0.002), 0.075, 0.45)
-    mix_into(s, ring(3400, 0.4, COIN), 0.075, 0.65)
+    mix_into(s, ring(3400, 0.4, SMALL_COIN), 0.075, 0.65)
     return s
 
 
@@ -398,7 +399,7 @@ def main():
     if len(loops) == 2 and abs(loops[0]["rms"] - loops[1]["rms"]) > 2.0:
         faults.append("the two music loops differ in loudness by more than 2 dB")
     if loops:
-        music_loud = max(m["loud"] for m in loops)
+        music_loud = min(m["loud"] for m in loops)
         for name in names:
             if name.startswith("effects/") and results[name]["loud"] > music_loud + 3.0:
                 faults.append(f"{name}: much louder than the music")
