@@ -1,220 +1,226 @@
 #!/usr/bin/env python3
-"""Writes the game's sound effects and the two placeholder music loops as 16-bit mono WAV files.
+"""Writes the game's sound effects and its two music loops as 16-bit mono WAV files at 22050 Hz.
 
-Every sound is a recipe of plain math below (sines, a triangle, filtered noise, envelopes), so a sound can be tuned
-here and made again:  python3 tools/sound/make_sounds.py [assets/sounds]
+The effects are recipes of plain math below; the music is written as scores (bgm.score, new_year_bgm.score beside
+this file, notation in score.py) rendered with the instruments of synth.py. Tune a sound here or in its score and
+make them again:
 
-Each file is normalised to a peak of -3 dBFS; the script prints peak and RMS levels and fails if any sample clips.
+    python3 tools/sound/make_sounds.py [assets/sounds] [name ...]
+
+where a name such as 'cut' or 'bgm' makes only the files whose names contain it.
+
+Each file is normalised to a peak of -3 dBFS. The script prints every file's length, peak, RMS, how loud its loudest
+0.4 s sounds (ear-weighted RMS, "loud") and where its energy lies, and fails when a sample clips, a file has an offset, a loop does not join its
+own start without a step, the two loops differ in loudness by more than 2 dB, or an effect is much louder than the
+music.
 """
 import math
 import os
-import random
 import struct
 import sys
 import wave
+from concurrent.futures import ProcessPoolExecutor
 
-RATE = 22050
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import score  # noqa: E402
+from synth import (RATE, bandpass, fade_edges, glock, highpass, lowpass, marimba, mix_into, noise,  # noqa: E402
+                   partials_tone, rng_for, samples, scale, shape, silence, epiano, hz)
+
 PEAK = 10 ** (-3 / 20)  # -3 dBFS
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def silence(seconds):
-    return [0.0] * int(seconds * RATE)
+def shaped(sound, env):
+    return [s * e for s, e in zip(sound, env)]
 
 
-def mix_into(buf, sound, at=0.0, gain=1.0):
-    start = int(at * RATE)
-    need = start + len(sound)
-    if need > len(buf):
-        buf.extend([0.0] * (need - len(buf)))
-    for i, s in enumerate(sound):
-        buf[start + i] += s * gain
-    return buf
+def burst(rng, sec, centre, q=1.0, attack=0.001, decay=0.02, release=0.01):
+    """A short puff of noise around `centre` Hz."""
+    env = shape(samples(sec), attack=attack, decay=decay, release=release)
+    return shaped(bandpass(noise(len(env), rng), centre, q), env)
 
 
-def env(i, n, attack, release_shape=4.0):
-    """A quick attack and an exponential fall over the note's length."""
-    t = i / RATE
-    a = min(1.0, t / attack) if attack > 0 else 1.0
-    return a * math.exp(-release_shape * i / n)
+def ring(freq, sec, modes, attack=0.001, release=0.02):
+    """A struck metal or wooden body: [(ratio, amplitude, decay seconds), ...]."""
+    env = shape(samples(sec), attack=attack, decay=None, release=release)
+    return partials_tone(freq, env, modes)
 
 
-def tone(freq, seconds, attack=0.005, decay=4.0, partials=((1, 1.0),), glide=1.0, vibrato=(0, 0)):
-    n = int(seconds * RATE)
-    out = []
-    phase = [0.0] * len(partials)
-    vib_rate, vib_depth = vibrato
-    for i in range(n):
-        t = i / RATE
-        f = freq * (glide ** (i / n)) * (1 + vib_depth * math.sin(2 * math.pi * vib_rate * t))
-        s = 0.0
-        for k, (mult, amp) in enumerate(partials):
-            phase[k] += 2 * math.pi * f * mult / RATE
-            s += amp * math.sin(phase[k])
-        out.append(s * env(i, n, attack, decay))
-    return out
-
-
-def triangle(freq, seconds, attack=0.01, decay=2.5):
-    n = int(seconds * RATE)
-    out = []
-    for i in range(n):
-        p = (i * freq / RATE) % 1.0
-        s = 4 * abs(p - 0.5) - 1
-        out.append(s * env(i, n, attack, decay))
-    return out
-
-
-def noise(seconds, rng, attack=0.001, decay=8.0, smooth=0.0):
-    """White noise through a one-pole low-pass (`smooth` near 1 is darker)."""
-    n = int(seconds * RATE)
-    out, last = [], 0.0
-    for i in range(n):
-        last = smooth * last + (1 - smooth) * rng.uniform(-1, 1)
-        out.append(last * env(i, n, attack, decay))
-    return out
-
-
-def highpass(sound, amount=0.9):
-    out, prev_in, prev_out = [], 0.0, 0.0
-    for s in sound:
-        y = amount * (prev_out + s - prev_in)
-        prev_in, prev_out = s, y
-        out.append(y)
-    return out
-
-
-def note(name):
-    names = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
-    semis = names[name[0]] + (1 if "#" in name else 0) + 12 * (int(name[-1]) - 4)
-    return 440.0 * 2 ** (semis / 12)
-
-
-BELL = ((1, 1.0), (2.0, 0.35), (3.01, 0.18), (4.2, 0.08))
-COIN = ((1, 1.0), (1.5, 0.5), (2.76, 0.25))
+COIN = [(1.0, 1.0, 0.14), (1.51, 0.55, 0.1), (2.17, 0.35, 0.07), (2.98, 0.18, 0.04)]
+SMALL_COIN = [(1.0, 1.0, 0.09), (1.51, 0.55, 0.07), (2.17, 0.35, 0.05), (2.98, 0.18, 0.03)]
 
 
 # ---- Effects.
 
 def btn_click(rng):
-    s = tone(1800, 0.045, attack=0.001, decay=9, partials=((1, 1.0), (2.3, 0.3)))
-    return mix_into(s, highpass(noise(0.012, rng, decay=12)), 0, 0.25)
+    """A soft, short tock: a small wooden knock with a pitch that falls a little."""
+    env = shape(samples(0.045), attack=0.0008, decay=0.012, release=0.012)
+    s = partials_tone(1150, env, [(1.0, 1.0, None), (2.3, 0.25, 0.005)], glide=0.82)
+    return mix_into(s, burst(rng, 0.006, 3500, 1.5, decay=0.002, release=0.002), 0, 0.25)
 
 
 def silver(rng):
-    s = silence(0.4)
-    mix_into(s, tone(2637, 0.18, decay=6, partials=COIN), 0.0, 0.8)
-    mix_into(s, tone(3520, 0.3, decay=5, partials=COIN), 0.07, 0.9)
+    """Two small coins touching: a bright ching, then a second, higher one."""
+    s = silence(0.5)
+    mix_into(s, burst(rng, 0.006, 6000, 1.0, decay=0.002), 0.0, 0.45)
+    mix_into(s, ring(2900, 0.3, SMALL_COIN), 0.0, 0.6)
+    mix_into(s, burst(rng, 0.006, 6500, 1.0, decay=0.002), 0.075, 0.45)
+    mix_into(s, ring(3400, 0.4, SMALL_COIN), 0.075, 0.65)
     return s
 
 
 def gold(rng):
-    s = silence(0.6)
-    for k, n in enumerate(("E6", "G#6", "B6")):
-        mix_into(s, tone(note(n), 0.35, decay=5, partials=BELL), 0.06 * k, 0.7)
-    mix_into(s, tone(note("E7"), 0.45, decay=4, partials=BELL), 0.18, 0.6)
+    """A handful of gold: coins clinking, then a rising sparkle of bells."""
+    s = silence(0.9)
+    for k, (at, f) in enumerate(((0.0, 2500), (0.04, 3100), (0.085, 2800))):
+        mix_into(s, burst(rng, 0.006, 6000, 1.0, decay=0.002), at, 0.25)
+        mix_into(s, ring(f, 0.3, COIN), at, 0.5)
+    for k, n in enumerate(("E6", "G#6", "B6", "E7")):
+        mix_into(s, glock(hz(n), 0.3 if k < 3 else 0.45, 0.8, rng), 0.12 + 0.06 * k, 0.3)
     return s
 
 
 def cut(rng):
-    s = silence(0.3)
-    for at in (0.0, 0.13):
-        mix_into(s, highpass(noise(0.06, rng, decay=10, smooth=0.2), 0.8), at, 0.8)
-        mix_into(s, tone(4200, 0.03, decay=10), at + 0.01, 0.2)
+    """Scissors, snip snip: each blade stroke a rising metallic hiss ending in the click of the blades meeting."""
+    s = silence(0.36)
+    for at in (0.0, 0.15):
+        stroke = samples(0.035)
+        env = [min(1.0, (i / stroke) ** 2) for i in range(stroke)] + shape(samples(0.004), 0.0005, 0.001, 0, 0.003)
+        hiss = shaped(bandpass(noise(len(env), rng), 5200, 1.6), env)
+        mix_into(s, hiss, at, 0.35)
+        close = at + 0.035
+        mix_into(s, burst(rng, 0.008, 3000, 0.8, decay=0.0015, release=0.004), close, 1.6)
+        mix_into(s, ring(4300, 0.12, [(1.0, 1.0, 0.03), (1.43, 0.5, 0.018)]), close, 0.3)
     return s
 
 
 def haircut_completed(rng):
-    s = silence(0.9)
+    """A small cheerful flourish: a marimba run up the major chord, a bell on top, a soft chord underneath."""
+    s = silence(1.3)
     for k, n in enumerate(("C5", "E5", "G5", "C6")):
-        mix_into(s, triangle(note(n), 0.4 if k < 3 else 0.55, decay=3.5), 0.09 * k, 0.6)
-        mix_into(s, tone(note(n) * 2, 0.3, decay=6), 0.09 * k, 0.15)
+        mix_into(s, marimba(hz(n), 0.25 if k < 3 else 0.6, 0.9, rng), 0.075 * k, 0.55)
+    mix_into(s, glock(hz("E6"), 0.5, 0.7, rng), 0.3, 0.25)
+    mix_into(s, glock(hz("G6"), 0.5, 0.7, rng), 0.3, 0.2)
+    for n in ("C4", "E4", "G4"):
+        mix_into(s, epiano(hz(n), 0.5, 0.6, rng), 0.3, 0.25)
     return s
 
 
 def rubbish(rng):
-    s = tone(520, 0.22, attack=0.002, decay=5, glide=0.35)
-    return mix_into(s, noise(0.18, rng, decay=7, smooth=0.6), 0.01, 0.5)
+    """Rubbish into a bin: a dull thud, crumpled paper, and the tonk of a tin among it."""
+    s = silence(0.5)
+    env = shape(samples(0.18), attack=0.002, decay=0.05, release=0.04)
+    mix_into(s, partials_tone(180, env, [(1.0, 1.0, None), (2.1, 0.3, 0.03)], glide=0.55), 0.0, 0.6)
+    mix_into(s, shaped(lowpass(noise(len(env), rng), 700), env), 0.0, 0.6)
+    at = 0.01
+    for k in range(7):
+        mix_into(s, burst(rng, 0.02, rng.uniform(1500, 3500), 1.2, decay=0.006), at, 0.9 * (1 - k / 9))
+        at += rng.uniform(0.018, 0.045)
+    mix_into(s, ring(620, 0.25, [(1.0, 1.0, 0.06), (2.44, 0.5, 0.035), (3.9, 0.2, 0.02)]), 0.05, 0.35)
+    return s
 
 
 def attack(rng):
-    s = tone(170, 0.3, attack=0.002, decay=6, glide=0.4, partials=((1, 1.0), (2, 0.3)))
-    return mix_into(s, noise(0.12, rng, decay=9, smooth=0.75), 0, 0.9)
+    """A cartoon whack: a quick whoosh, then a punchy thump with a crack on top."""
+    s = silence(0.45)
+    n = samples(0.08)
+    env = [(i / n) ** 2 for i in range(n)]
+    mix_into(s, shaped(bandpass(noise(n, rng), 1800, 0.8), env), 0.0, 0.35)
+    env = shape(samples(0.3), attack=0.001, decay=0.07, release=0.05)
+    mix_into(s, partials_tone(250, env, [(1.0, 1.0, None), (1.6, 0.5, 0.04), (2.3, 0.25, 0.02)], glide=0.45), 0.08,
+             1.0)
+    mix_into(s, shaped(lowpass(noise(len(env), rng), 1400), shape(samples(0.12), 0.001, 0.03, 0, 0.03)), 0.08,
+             1.0)
+    mix_into(s, burst(rng, 0.015, 3000, 1.0, decay=0.004), 0.08, 0.9)
+    return s
 
 
 def clown(rng):
-    return tone(330, 0.6, attack=0.01, decay=3, glide=1.6, vibrato=(11, 0.08), partials=((1, 1.0), (2, 0.25)))
+    """A clown's squeeze horn, honk honk: a reedy tone whose pitch dips as the bulb is squeezed."""
+    s = silence(0.62)
+    for at, f in ((0.0, 392.0), (0.27, 440.0)):
+        env = shape(samples(0.2), attack=0.012, decay=0.09, sustain=0.25, release=0.05)
+        modes = []
+        for k in range(1, 16):
+            formant = math.exp(-((k * f - 1300) / 700) ** 2)  # the horn's bell sings round 1.3 kHz
+            modes.append((k, (0.6 / k + formant) * (1 if k % 2 else 0.7), None))
+        honk = partials_tone(f, env, modes, glide=0.94, vibrato=(28, 0.006))
+        mix_into(s, honk, at, 0.6)
+    return s
 
 
 def putup(rng):
-    s = tone(300, 0.12, attack=0.002, decay=4, glide=2.6)
-    return mix_into(s, tone(1200, 0.05, decay=8), 0.08, 0.3)
+    """Something set in its place: a soft knock and a little rising pop."""
+    s = silence(0.22)
+    env = shape(samples(0.05), attack=0.001, decay=0.015, release=0.015)
+    mix_into(s, partials_tone(520, env, [(1.0, 1.0, None), (2.6, 0.3, 0.008)]), 0.0, 0.8)
+    env = shape(samples(0.1), attack=0.003, decay=0.04, release=0.03)
+    mix_into(s, partials_tone(700, env, [(1.0, 1.0, None), (2.0, 0.2, None)], glide=2.0), 0.03, 0.6)
+    return s
 
 
 def yanhua(rng):
-    s = tone(900, 0.45, attack=0.02, decay=0.6, glide=2.2)
-    s = [x * 0.35 for x in s]
-    mix_into(s, noise(0.18, rng, decay=6, smooth=0.5), 0.45, 1.0)
-    for k in range(14):
-        mix_into(s, highpass(noise(0.02, rng, decay=10)), 0.55 + k * 0.045 + rng.uniform(0, 0.02), 0.5 * (1 - k / 16))
+    """A firework: the whistle of the rising rocket, the bang, then sparks crackling and glittering as they fall."""
+    s = silence(2.3)
+    rise = samples(0.55)
+    env = [min(1.0, i / (0.1 * RATE)) * (0.4 + 0.6 * i / rise) for i in range(rise)] + shape(
+        samples(0.01), 0.001, 0.003, 0, 0.01)
+    mix_into(s, partials_tone(900, env, [(1.0, 1.0, None), (2.0, 0.12, None)], glide=2.6), 0.0, 0.22)
+    mix_into(s, shaped(highpass(noise(len(env), rng), 3000), env), 0.0, 0.08)
+    bang = 0.56
+    env = shape(samples(0.6), attack=0.002, decay=0.16, release=0.1)
+    mix_into(s, shaped(lowpass(lowpass(noise(len(env), rng), 900), 900), env), bang, 2.4)
+    mix_into(s, partials_tone(75, env, [(1.0, 1.0, None)], glide=0.6), bang, 0.7)
+    mix_into(s, burst(rng, 0.03, 2200, 0.7, decay=0.01), bang, 0.5)
+    t = bang + 0.1
+    k = 0
+    while t < 2.0:
+        fade = 1 - (t - bang) / 1.5
+        mix_into(s, burst(rng, 0.012, rng.uniform(3000, 7000), 2.0, decay=0.002, release=0.004), t, 1.3 * fade)
+        if k % 4 == 0:
+            mix_into(s, glock(rng.uniform(2200, 3600), 0.08, 0.5, rng), t + 0.01, 0.3 * fade)
+        t += rng.uniform(0.012, 0.05) * (1 + 1.5 * (t - bang))
+        k += 1
     return s
 
 
 def awheel(rng):
-    """Ticks of a wheel that spins down: close together first, then further apart."""
-    s = silence(2.4)
-    t, gap = 0.0, 0.045
-    while t < 2.2:
-        mix_into(s, tone(2400, 0.025, attack=0.0005, decay=10, partials=((1, 1.0), (1.7, 0.4))), t, 0.7)
+    """The lucky wheel turning: the pointer ticks over the pegs, quickly at first, further apart as it slows."""
+    s = silence(3.2)
+    t, gap = 0.0, 0.05
+    tick_modes = [(1.0, 1.0, 0.012), (1.73, 0.5, 0.007), (2.9, 0.2, 0.004)]
+    while t < 2.95:
+        mix_into(s, burst(rng, 0.004, 4000, 1.0, decay=0.001, release=0.002), t, 0.4)
+        mix_into(s, ring(2100, 0.03, tick_modes, release=0.01), t, 0.8)
         t += gap
-        gap *= 1.07
+        gap *= 1.045
     return s
 
 
 def awheel_award(rng):
-    s = silence(1.3)
+    """A prize: a bright fanfare up the chord and a ringing chord with sparkles on top."""
+    s = silence(1.7)
     for k, n in enumerate(("G5", "C6", "E6", "G6")):
-        mix_into(s, tone(note(n), 0.5, decay=4, partials=BELL), 0.1 * k, 0.5)
-    for n in ("C6", "E6", "G6", "C7"):
-        mix_into(s, tone(note(n), 0.9, decay=3, partials=BELL), 0.45, 0.3)
+        mix_into(s, marimba(hz(n), 0.22, 0.9, rng), 0.08 * k, 0.5)
+        mix_into(s, glock(hz(n), 0.2, 0.6, rng), 0.08 * k, 0.15)
+    for n in ("C5", "E5", "G5", "C6"):
+        mix_into(s, epiano(hz(n), 0.9, 0.8, rng), 0.34, 0.22)
+    for n in ("C7", "E7", "G7"):
+        mix_into(s, glock(hz(n) / 2, 0.8, 0.6, rng), 0.34, 0.12)
+    for k in range(6):
+        mix_into(s, glock(rng.uniform(2600, 4200), 0.1, 0.5, rng), 0.45 + 0.09 * k, 0.08)
     return s
 
 
-# ---- Music: short placeholder loops, a whole number of bars so that they join without a seam.
+# ---- Music.
 
-def loop(melody, bass, bpm, bars, voice, bell=False):
-    beat = 60.0 / bpm
-    length = int(bars * 4 * beat * RATE)
-    s = [0.0] * length
-    def place(events, gain, fn):
-        for at_beat, name, beats in events:
-            sound = fn(note(name), beats * beat)
-            start = int(at_beat * beat * RATE)
-            for i, x in enumerate(sound):
-                s[(start + i) % length] += x * gain  # a tail past the end wraps to the start
-    place(melody, 0.5, voice)
-    place(bass, 0.35, lambda f, d: triangle(f, d, attack=0.01, decay=2.0))
-    if bell:
-        place([(b * 4 + 3.5, "E6", 0.5) for b in range(bars)], 0.12, lambda f, d: tone(f, d, decay=5, partials=BELL))
-    return s
-
-
-def bgm(rng):
-    melody = []
-    phrase = ["E5", "G5", "A5", "G5", "E5", "D5", "C5", "D5", "E5", "G5", "C6", "B5", "A5", "G5", "E5", "G5"]
-    for bar in range(8):
-        for k in range(4):
-            melody.append((bar * 4 + k, phrase[(bar * 4 + k) % len(phrase)], 0.9))
-    roots = ["C3", "A2", "F2", "G2"] * 2
-    bass = [(bar * 4 + k * 2, roots[bar], 1.8) for bar in range(8) for k in range(2)]
-    return loop(melody, bass, 100, 8, lambda f, d: triangle(f, d, attack=0.01, decay=2.8))
-
-
-def new_year_bgm(rng):
-    phrase = ["G5", "A5", "C6", "A5", "G5", "E5", "D5", "E5", "G5", "A5", "G5", "E5", "D5", "C5", "D5", "E5"]
-    melody = [(bar * 4 + k, phrase[(bar * 4 + k) % len(phrase)], 0.8) for bar in range(8) for k in range(4)]
-    roots = ["C3", "G2", "A2", "E2"] * 2
-    bass = [(bar * 4 + k * 2, roots[bar], 1.8) for bar in range(8) for k in range(2)]
-    return loop(melody, bass, 112, 8, lambda f, d: tone(f, d, decay=3.5, partials=BELL), bell=True)
+def music(score_file):
+    def recipe(rng):
+        path = os.path.join(HERE, score_file)
+        with open(path) as f:
+            return score.render(score.parse(f.read(), score_file))
+    return recipe
 
 
 SOUNDS = {
@@ -230,45 +236,175 @@ SOUNDS = {
     "effects/yanhua.wav": yanhua,
     "effects/awheel.wav": awheel,
     "effects/awheel_award.wav": awheel_award,
-    "music/bgm.wav": bgm,
-    "music/new_year_bgm.wav": new_year_bgm,
+    "music/bgm.wav": music("bgm.score"),
+    "music/new_year_bgm.wav": music("new_year_bgm.score"),
 }
 
 
-def fade_edges(s, seconds=0.003):
-    """No click at the ends of a one-shot."""
-    n = min(int(seconds * RATE), len(s) // 2)
-    for i in range(n):
-        s[i] *= i / n
-        s[-1 - i] *= i / n
-    return s
+def start_at_zero(loop):
+    """Turns the loop round by a few milliseconds either way so that it starts just after a rising zero crossing,
+    the one with the smallest step within 60 ms of the first downbeat: its first and last samples are then next to
+    zero, and the join is as smooth as any other step."""
+    best, best_cost = 0, None
+    for k in range(-samples(0.06), samples(0.06)):
+        if loop[k - 1] < 0 <= loop[k]:
+            cost = abs(loop[k - 1]) + abs(loop[k])
+            if best_cost is None or cost < best_cost:
+                best, best_cost = k, cost
+    return loop[best:] + loop[:best]
 
 
-def write(path, samples):
-    peak = max(abs(x) for x in samples) or 1.0
-    scaled = [x * PEAK / peak for x in samples]
+# ---- Checks.
+
+def db(x):
+    return 20 * math.log10(max(x, 1e-9))
+
+
+def rms(s):
+    return math.sqrt(sum(x * x for x in s) / len(s))
+
+
+def biquad(x, b0, b1, b2, a0, a1, a2):
+    b0, b1, b2, a1, a2 = b0 / a0, b1 / a0, b2 / a0, a1 / a0, a2 / a0
+    y = [0.0] * len(x)
+    x1 = x2 = y1 = y2 = 0.0
+    for i, v in enumerate(x):
+        o = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+        x2, x1, y2, y1 = x1, v, y1, o
+        y[i] = o
+    return y
+
+
+def ear(s):
+    """Weights a signal roughly as the ear hears loudness (the usual broadcast weighting: +4 dB above 1.7 kHz,
+    nothing much below 40 Hz), so that a bright coin and a warm tune can be compared."""
+    a = 10 ** (4 / 40)
+    w = 2 * math.pi * 1681 / RATE
+    c, sa = math.cos(w), 2 * math.sqrt(a) * math.sin(w) / 2 * math.sqrt(2)
+    s = biquad(s, a * ((a + 1) + (a - 1) * c + sa), -2 * a * ((a - 1) + (a + 1) * c), a * ((a + 1) + (a - 1) * c - sa),
+               (a + 1) - (a - 1) * c + sa, 2 * ((a - 1) - (a + 1) * c), (a + 1) - (a - 1) * c - sa)
+    w = 2 * math.pi * 38 / RATE
+    c, al = math.cos(w), math.sin(w)
+    return biquad(s, (1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + al, -2 * c, 1 - al)
+
+
+def loudest(s, window=0.4):
+    """How loud the loudest 0.4 s sounds: the RMS of the ear-weighted signal over that window (a shorter sound is
+    measured as heard within the window)."""
+    s = ear(s)
+    n = samples(window)
+    if len(s) < n:
+        return math.sqrt(sum(x * x for x in s) / n)
+    if len(s) <= n:
+        return rms(s)
+    best, acc = 0.0, sum(x * x for x in s[:n])
+    best = acc
+    for i in range(n, len(s)):
+        acc += s[i] * s[i] - s[i - n] * s[i - n]
+        best = max(best, acc)
+    return math.sqrt(max(best, 0.0) / n)
+
+
+def bands(s):
+    """Share of the energy below 250 Hz, 250 Hz to 2 kHz, 2 to 6 kHz, above 6 kHz."""
+    low = lowpass(lowpass(s, 250), 250)
+    rest = [a - b for a, b in zip(s, low)]
+    mid = lowpass(lowpass(rest, 2000), 2000)
+    rest = [a - b for a, b in zip(rest, mid)]
+    high = lowpass(lowpass(rest, 6000), 6000)
+    top = [a - b for a, b in zip(rest, high)]
+    e = [sum(x * x for x in b) for b in (low, mid, high, top)]
+    total = sum(e) or 1.0
+    return [100 * x / total for x in e]
+
+
+def worst_step(s):
+    """The largest jump between neighbouring samples, measured on the signal with its smooth part taken off, where a
+    click stands out."""
+    d = [s[i + 1] - s[i] for i in range(len(s) - 1)]
+    return max(abs(x) for x in d)
+
+
+def seam_report(loop):
+    """Plays the loop twice in a row and compares the step and the bend (second difference) across the join with
+    those everywhere else: a click at the join would stand out as a step or a bend far above the usual."""
+    twice = loop + loop
+    n = len(loop)
+    join_step = abs(twice[n] - twice[n - 1])
+    join_bend = max(abs(twice[i + 1] - 2 * twice[i] + twice[i - 1]) for i in (n - 1, n))
+    steps = sorted(abs(twice[i + 1] - twice[i]) for i in range(n - 1))
+    bends = sorted(abs(twice[i + 1] - 2 * twice[i] + twice[i - 1]) for i in range(1, n - 1))
+    return join_step, steps[int(0.99 * len(steps))], join_bend, bends[int(0.99 * len(bends))]
+
+
+def render(name):
+    samples_ = SOUNDS[name](rng_for(name))
+    if name.startswith("music/"):
+        samples_ = start_at_zero(samples_)
+    else:
+        samples_ = fade_edges(samples_)
+    peak = max(abs(x) for x in samples_) or 1.0
+    return [x * PEAK / peak for x in samples_]
+
+
+def write(path, scaled):
     ints = [int(round(x * 32767)) for x in scaled]
     if any(abs(v) >= 32767 for v in ints):
         raise SystemExit(f"{path}: clips")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
         w.writeframes(struct.pack(f"<{len(ints)}h", *ints))
-    rms = math.sqrt(sum(x * x for x in scaled) / len(scaled))
-    return 20 * math.log10(max(abs(x) for x in scaled)), 20 * math.log10(rms), len(ints) / RATE
+    return [v / 32767 for v in ints]
+
+
+def measure(name, s):
+    m = {"seconds": len(s) / RATE, "peak": db(max(abs(x) for x in s)), "rms": db(rms(s)), "loud": db(loudest(s)),
+         "offset": sum(s) / len(s), "bands": bands(s)}
+    if name.startswith("music/"):
+        m["seam"] = seam_report(s)
+        m["ends"] = (s[0], s[-1])
+    return m
+
+
+def job(args):
+    out, name = args
+    s = write(os.path.join(out, name), render(name))
+    return name, measure(name, s)
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sounds")
-    for name, recipe in SOUNDS.items():
-        path = os.path.join(out, name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        samples = recipe(random.Random(name))
-        if not name.startswith("music/"):
-            samples = fade_edges(samples)
-        peak, rms, seconds = write(path, samples)
-        print(f"{name:32s} {seconds:5.2f} s  peak {peak:6.1f} dBFS  rms {rms:6.1f} dBFS")
+    args = sys.argv[1:]
+    out = args.pop(0) if args and os.path.isdir(args[0]) else os.path.join(HERE, "..", "..", "assets", "sounds")
+    names = [n for n in SOUNDS if not args or any(a in n for a in args)]
+    with ProcessPoolExecutor() as pool:
+        results = dict(pool.map(job, [(out, n) for n in names]))
+    faults = []
+    print(f"{'file':30s} {'length':>7s} {'peak':>6s} {'rms':>6s} {'loud':>6s}   energy <250 / <2k / <6k / above")
+    for name in names:
+        m = results[name]
+        b = " / ".join(f"{x:3.0f}%" for x in m["bands"])
+        print(f"{name:30s} {m['seconds']:6.2f}s {m['peak']:6.1f} {m['rms']:6.1f} {m['loud']:6.1f}   {b}")
+        if abs(m["offset"]) > 0.002:
+            faults.append(f"{name}: an offset of {m['offset']:.4f}")
+        if "seam" in m:
+            step, steps, bend, bends = m["seam"]
+            print(f"{'':30s} played twice, at the join: step {step:.4f} (99% of all are under {steps:.4f}), bend "
+                  f"{bend:.4f} (under {bends:.4f}); first and last samples {m['ends'][0]:+.4f} {m['ends'][1]:+.4f}")
+            if step > steps or bend > bends or max(abs(e) for e in m["ends"]) > 0.02:
+                faults.append(f"{name}: the loop does not join its start smoothly")
+    loops = [results[n] for n in names if n.startswith("music/")]
+    if len(loops) == 2 and abs(loops[0]["rms"] - loops[1]["rms"]) > 2.0:
+        faults.append("the two music loops differ in loudness by more than 2 dB")
+    if loops:
+        music_loud = min(m["loud"] for m in loops)
+        for name in names:
+            if name.startswith("effects/") and results[name]["loud"] > music_loud + 3.0:
+                faults.append(f"{name}: much louder than the music")
+    if faults:
+        raise SystemExit("\n".join(faults))
 
 
 if __name__ == "__main__":
