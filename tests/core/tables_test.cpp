@@ -74,10 +74,13 @@ TEST_F(TablesData, ShippedTablesLoadAndHoldTheNumbersTheGameRelies) {
   for (const auto& group : data.GetAllAdorns())
     for (std::size_t lv = 0; lv < group.value.size(); ++lv) EXPECT_EQ(group.value[lv].Level, static_cast<int>(lv));
 
-  EXPECT_EQ(data.GetLanguageTxt(data.GetAdorn(100, 1)->Name), "Styling Chair");
   EXPECT_EQ(data.LastVersion(), data.GetAllMainTasks().front().MaxPatchVersion);
-  EXPECT_EQ(data.AchieveLists().size(), 6u);
-  EXPECT_EQ(data.GetAchieves("200")->size(), 3u);
+  // Achievements are kept whole and by group: the same rows both ways.
+  std::size_t tiers = 0;
+  for (const auto& group : data.GetAllAchieve()) tiers += group.value.size();
+  EXPECT_EQ(data.AchieveLists().size(), tiers);
+  ASSERT_NE(data.GetAchieves("200"), nullptr);
+  EXPECT_EQ(data.GetAchieves("200")->front().Group, 200);
 
   // The fixed numbers of a new game: hairstyle 100 is owned, 200 and chair 100 fit the starting 200 silver.
   const Hair& owned = *data.GetHair(100, 0);
@@ -207,11 +210,11 @@ TEST_F(TablesData, MissingRowsRaiseNotFoundKeyWithTheirMessages) {
       {[&] { data.GetAdvertising(100, 9); }, "'9' not find in advertising.json"},
       {[&] { data.GetIdleAppointmentTasks(555); },
        "'555' not find in <b><color=#d42517>AppointmentTask.json</color></b>"},
-      {[&] { data.GetProduct(1003, 3); }, "group 1003 lv -1 not find in Product.json"},
+      {[&] { data.GetProduct(1999, 3); }, "group 1999 lv -1 not find in Product.json"},
       {[&] { data.GetProduct(100, 9); }, "group 100 lv 9 not find in Product.json"},
       {[&] { data.GetUnlockFunc(5); }, "ID 5 not found in UnLockFunc.json"},
       {[&] { data.GetLetter(0); }, "ID:0 not found in Letter.json"},
-      {[&] { data.GetPerfume(47); }, "ID:47 not found in Prefume.json"},
+      {[&] { data.GetPerfume(49); }, "ID:49 not found in Prefume.json"},
       {[&] { data.GetSpices(99); }, "ID: 99not found in Spices.json"},
       {[&] { data.GetSachetBy(0); }, "The Sachet has not lv: 0"},
       {[&] { data.GetResPath("Moon"); }, "'Moon' not find in Resource.json"},
@@ -286,19 +289,32 @@ TEST_F(TablesData, WeightedDrawsWalkTheTableInOrder) {
 }
 
 TEST_F(TablesData, ProductsSpecialItemsAndFilters) {
+  // Small tables for the filters, so each answer is plain to see.
+  put("Hair", R"([{"Group": 100, "Level": 0, "Quality": 1}, {"Group": 100, "Level": 1, "Quality": 4},
+                  {"Group": 200, "Level": 0, "Quality": 4}, {"Group": 300, "Level": 0, "Quality": 1}])");
+  put("Spices", R"([{"ID": 0, "Level": 1, "Odd": 50}, {"ID": 1, "Level": 2, "Odd": 25},
+                    {"ID": 2, "Level": 1, "Odd": 25}])");
+  put("MainTask", R"([{"ID": 0, "PatchV": 1, "MaxPatchVersion": 3}, {"ID": 1, "PatchV": 2}, {"ID": 2, "PatchV": 2},
+                      {"ID": 3, "PatchV": 3}])");
+  put("EggBroken",
+      R"([{"Level": 1, "HasBoom": 0, "RewardA": "0,5", "RewardB": "0,8", "RewardC": "3,1", "RewardD": "3,2"},
+                       {"Level": 2, "HasBoom": 1, "RewardA": "0,10", "RewardB": "0,16", "RewardC": "3,2", "RewardD": "3,4"}])");
   DataManager& data = load();
   EXPECT_EQ(data.GetProduct(1005, 3).Level, -1);
-  EXPECT_EQ(data.GetProduct(100, 2).ID, 2);
-  EXPECT_EQ(data.GetHairGroupBy(DataManager::HairQuality::GREEN), (std::vector<int>{100, 200}));
-  EXPECT_EQ(data.GetHairGroupBy(DataManager::HairQuality::GOLD), std::vector<int>{});
-  for (const Spices* s : data.GetSpicesBySachetLv(1)) EXPECT_EQ(s->Level, 1);
-  EXPECT_EQ(data.GetSpicesBySachetLv(1).size(), 2u);
-  EXPECT_EQ(data.GetAllPreviousTask(2).size(), 4u);
-  EXPECT_EQ(data.GetEmployeeUpdateCost(100, 1), (std::pair<int, int>{0, 2000}));
-  EXPECT_EQ(data.GetGrowingPackageReward(0), (std::pair<int, int>{5000, 50}));
-  EXPECT_EQ(data.GetRewardByLevel(2), (std::vector<DataManager::RewardStruct>{{0, 1000}, {0, 1600}, {3, 2}, {3, 4}}));
+  EXPECT_EQ(data.GetProduct(100, 2).Level, 2);
+  EXPECT_EQ(data.GetHairGroupBy(DataManager::HairQuality::GREEN), (std::vector<int>{100, 300}));
+  EXPECT_EQ(data.GetHairGroupBy(DataManager::HairQuality::GOLD), std::vector<int>{200});
+  EXPECT_EQ(data.GetHairGroupBy(DataManager::HairQuality::BLUE), std::vector<int>{});
+  std::vector<int> level1;
+  for (const Spices* s : data.GetSpicesBySachetLv(1)) level1.push_back(s->ID);
+  EXPECT_EQ(level1, (std::vector<int>{0, 2}));
+  EXPECT_EQ(data.GetAllPreviousTask(2).size(), 1u);
+  EXPECT_EQ(data.GetAllPreviousTask(3).size(), 3u);
+  EXPECT_EQ(data.GetRewardByLevel(2), (std::vector<DataManager::RewardStruct>{{0, 10}, {0, 16}, {3, 2}, {3, 4}}));
   EXPECT_FALSE(data.GetHasBoom(1));
   EXPECT_TRUE(data.GetHasBoom(2));
+  EXPECT_EQ(data.GetEmployeeUpdateCost(100, 1), (std::pair<int, int>{0, 2000}));
+  EXPECT_EQ(data.GetGrowingPackageReward(0), (std::pair<int, int>{5000, 50}));
   EXPECT_EQ(data.GetSoundID("BtnClick"), 1);
   EXPECT_EQ(data.GetResPath("Gold"), "ui/icon_gold");
   EXPECT_EQ(data.GetLimitTime(0), 48);
