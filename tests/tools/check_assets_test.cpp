@@ -199,6 +199,8 @@ TEST(CheckAssets, NamesTableRowAndFieldOfEachBrokenRule) {
      "MainTask.json row 56 (ID 55) field Finished, FinishedType: main task 55 hires the director (kind 4, employee 1000)"},
     {"Datas/DailyTasks.json", "\"TargetType\": 0", "\"TargetType\": 6", "",
      "DailyTasks.json row 6 (ID 6) field TargetType: the last daily task counts the other five (kind 0)"},
+    {"Datas/AppointmentTask.json", "\"NeedPrestige\": 10", "\"NeedPrestige\": 2", "",
+     "AppointmentTask.json row 1 (Group 100, ID 1) field NeedPrestige: prestige 2 offers it during the tutorial, which ends at prestige 2"},
     {"Datas/Letter.json", "\"Odd1\": 100", "\"Odd1\": 50", "",
      "Letter.json row 1 (ID 1) field Odd1: the tutorial's book comes for sure (Odd1 100)"},
     {"Datas/Perfume.json", "\"SpicesID\": \"-1\"", "\"SpicesID\": \"5,4,3\"", "",

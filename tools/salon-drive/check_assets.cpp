@@ -865,6 +865,16 @@ class Checker {
       }
     }
 
+    // The tutorial ends with chair 100 built; an appointment on offer by then would cut into it.
+    if (const Adorn* built = data_.GetAdorn(100, 1)) {
+      int tutorial = built->PrestigeAddition;
+      eachGrouped(data_.GetAllAppointmentTask(), [&](const AppointmentTask& t, const Loc& at) {
+        fixed(at, "NeedPrestige", t.NeedPrestige > tutorial,
+              "prestige " + std::to_string(t.NeedPrestige) + " offers it during the tutorial, which ends at prestige " +
+                  std::to_string(tutorial));
+      });
+    }
+
     const auto& tasks = data_.GetAllMainTasks();
     if (tasks.size() <= 55) {
       add("MainTask", 0, "", "ID", "main task 55, which hires the director, does not exist");
