@@ -494,6 +494,20 @@ class Checker {
         exists(at, "DecorationsAward", data_.GetNewYearAdorn(s.DecorationsAward),
                "decoration group " + std::to_string(s.DecorationsAward));
     });
+    eachListed(data_.GetAllGrowingPackages(), [&](const GrowingPackage& p, const Loc& at) {
+      auto reward = parseInts(p.Reward);
+      if (!reward || reward->size() != 2) add(at, "Reward", quoted(p.Reward) + " is not \"silver,gems\"");
+    });
+    // A look earned by signing in needs a sign-in day that gives it.
+    for (const auto& entry : data_.GetAllNewYearAdorns()) {
+      const Decorations& d = entry.value;
+      if (d.GetCondition != 1) continue;
+      bool given = std::any_of(data_.Signins().begin(), data_.Signins().end(),
+                               [&](const Signin& s) { return s.DecorationsAward == d.Group; });
+      if (!given)
+        add(Loc{"Decorations", positions("Decorations").row(d.Group, 0), "Group " + std::to_string(d.Group)},
+            "GetCondition", "is earned by signing in (GetCondition 1), but no sign-in day gives it");
+    }
     eachListed(data_.GetAllLetter(), [&](const Letter& l, const Loc& at) {
       for (auto [field, text] : {std::pair{"ProductClaim1", &l.ProductClaim1}, {"ProductClaim2", &l.ProductClaim2}}) {
         if (none(*text)) continue;
