@@ -263,11 +263,25 @@ TEST(CheckAssets, FindsARequirementThatNeedsItself) {
       copy.replace("Datas/Adorn.json", "\"HairClaim\": -1", "\"HairClaim\": 300", "\"Group\": 100, \"Level\": 1,"));
   ASSERT_TRUE(copy.replace("Datas/Hair.json", "\"AdornClaim\": \"100,1\"", "\"AdornClaim\": \"100,2\""));
   EXPECT_EQ(joined(checkAssets(copy.root())),
-            "Hair.json row 5 (Group 300, Level 0) field AdornClaim: goes round in a circle: building 100 level 2 needs "
+            "Adorn.json row 2 (Group 100, Level 1) field HairClaim: goes round in a circle: building 100 level 2 needs "
             "hairstyle 300 level 1 needs building 100 level 2\n"
             // and what waits on either of them
             "Customer.json row 9 (ID 9) field UnlockHair: needs hairstyle 300 level 1, which can never be had\n"
             "Achieve.json row 13 (ID 1401) field Task: asks for building 100 level 2, which can never be had\n");
+
+  // Through a letter and a product: the lotion works wants the book, the book wants lotion, and only the works
+  // makes lotion once the wishing pool no longer draws it.
+  AssetsCopy mail("circle-mail");
+  ASSERT_TRUE(mail.replace("Datas/Adorn.json", "\"LetterClaim\": -1", "\"LetterClaim\": 1", "\"Group\": 2700"));
+  ASSERT_TRUE(mail.replace("Datas/Letter.json", "\"200,1002,1004\"", "\"100,1002\""));
+  ASSERT_TRUE(mail.replace("Datas/Product.json", "\"PrayOdd\": 40", "\"PrayOdd\": 0"));
+  ASSERT_TRUE(mail.replace("Datas/Product.json", "\"PrayOdd\": 30", "\"PrayOdd\": 70"));
+  std::string found = joined(checkAssets(mail.root()));
+  EXPECT_NE(
+      found.find("Adorn.json row 6 (Group 2700, Level 0) field LetterClaim: goes round in a circle: building 2700 "
+                 "level 1 needs letter 1 needs product 100 needs building 2700 level 1\n"),
+      std::string::npos)
+      << found;
 }
 
 TEST(CheckAssets, ABrokenFixtureFailsWithEveryProblemAndExitOne) {

@@ -1214,7 +1214,7 @@ class Checker {
   }
 
   // Follows what blocks `s` until it ends at a cause of its own or comes back round. Reports each circle once, at
-  // the claim that closes it; everything else at the claim that blocks it.
+  // a building's or hairstyle's claim on it; everything else at the claim that blocks it.
   void explain(const Step& s, std::set<Step>& reported) {
     if (reported.contains(s)) return;
     std::vector<std::pair<Step, Unmet>> path;
@@ -1230,12 +1230,19 @@ class Checker {
       onPath.insert(at);
       if (!u.need || reported.contains(*u.need)) break;
       if (onPath.contains(*u.need)) {
-        auto start = std::find_if(path.begin(), path.end(), [&](const auto& p) { return p.first == *u.need; });
+        std::vector<std::pair<Step, Unmet>> circle(
+            std::find_if(path.begin(), path.end(), [&](const auto& p) { return p.first == *u.need; }), path.end());
+        // Named from the first building or hairstyle claim on it, where a designer would mend it.
+        auto claim = std::find_if(circle.begin(), circle.end(), [](const auto& p) {
+          return p.second.at.table == "Adorn" || p.second.at.table == "Hair";
+        });
+        if (claim == circle.end()) claim = circle.end() - 1;
+        std::rotate(circle.begin(), claim, circle.end());
         std::string chain;
-        for (auto p = start; p != path.end(); ++p) chain += name(p->first) + " needs ";
-        chain += name(*u.need);
-        add(u.at, u.field, "goes round in a circle: " + chain);
-        for (auto p = start; p != path.end(); ++p) reported.insert(p->first);
+        for (const auto& p : circle) chain += name(p.first) + " needs ";
+        chain += name(circle.front().first);
+        add(circle.front().second.at, circle.front().second.field, "goes round in a circle: " + chain);
+        for (const auto& p : circle) reported.insert(p.first);
         break;
       }
       at = *u.need;
