@@ -244,6 +244,14 @@ TEST(CheckAssets, NamesTableRowAndFieldOfEachBrokenRule) {
      "layouts/Prefabs/UI/Notice.xml line 3 (Image) field sprite: drawing art/ui/frames.svg does not exist"},
     {"layouts/Prefabs/UI/Notice.xml", "Prefabs/UI/Label", "Prefabs/UI/Lable", "",
      "layouts/Prefabs/UI/Notice.xml line 4 (Object) field template: layout layouts/Prefabs/UI/Lable.xml does not exist"},
+    {"layouts/Prefabs/UI/Notice.xml", "key=\"key_confirm\"", "key=\"Confirm\"", "",
+     "layouts/Prefabs/UI/Notice.xml line 5 (Multilingual) field key: language key \"Confirm\" is not in Language.json"},
+    {"layouts/Prefabs/UI/Notice.xml", "animation=\"daiji\"", "animation=\"zoulu\"", "",
+     "layouts/Prefabs/UI/Notice.xml line 7 (Skeleton) field animation: skeleton people/tiny has no clip \"zoulu\""},
+    {"layouts/Prefabs/UI/Notice.xml", "skin=\"default\"", "skin=\"bun\"", "",
+     "layouts/Prefabs/UI/Notice.xml line 7 (Skeleton) field skin: skeleton people/tiny has no skin \"bun\""},
+    {"skeletons/people/tiny.xml", "sprite=\"ui/frame\"", "sprite=\"people/body\"", "",
+     "skeletons/people/tiny.xml line 5 (attachment) field sprite: drawing art/people/body.svg does not exist"},
   };
   // clang-format on
   for (const Case& c : cases) {

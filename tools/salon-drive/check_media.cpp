@@ -343,13 +343,18 @@ class MediaChecker {
       int line = xml.line(n);
       for (const pugi::xml_attribute& a : n.attributes()) {
         std::string attr = a.name(), value = a.value();
+        // A text component's key is a language key whatever it looks like; elsewhere any key_ word is one.
+        bool textKey = element == "Multilingual" && attr == "key";
         for (const std::string& word : words(value)) {
           std::string k = word.substr(word.rfind('=') == std::string::npos ? 0 : word.rfind('=') + 1);
-          if (k.rfind("key_", 0) == 0 && !keys_.contains(k))
+          if ((textKey || k.rfind("key_", 0) == 0) && !keys_.contains(k))
             inFile(rel, line, element, attr, "language key \"" + k + "\" is not in Language.json");
         }
-        if (attr == "sprite" && !value.empty() && !drawing(value))
-          inFile(rel, line, element, attr, "drawing art/" + value + ".svg does not exist");
+        bool sprites = attr == "sprite" || attr == "sprites" || (attr.size() > 6 && attr.ends_with("Sprite")) ||
+                       (element == "MultilingualImage" && (attr == "en" || attr == "cn"));
+        if (sprites)
+          for (const std::string& path : words(value))
+            if (!drawing(path)) inFile(rel, line, element, attr, "drawing art/" + path + ".svg does not exist");
         if ((attr == "template" || attr == "itemTemplate") && !value.empty() &&
             !fs::is_regular_file(assets_ / "layouts" / (value + ".xml")))
           inFile(rel, line, element, attr, "layout layouts/" + value + ".xml does not exist");
