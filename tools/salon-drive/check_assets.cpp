@@ -1086,7 +1086,13 @@ class Checker {
       }
       case 'E': {
         const auto* rows = data_.GetEmployees(s.group);
-        if (!rows || s.level > topOf(rows) || s.level > 1) break;
+        if (!rows || s.level > topOf(rows)) break;
+        const Employee& below = (*rows)[static_cast<std::size_t>(s.level - 1)];
+        auto cost = parseInts(below.UpdateCost);
+        if (cost && !cost->empty() && (*cost)[0] == -1)
+          out.push_back({locOf(below, static_cast<std::size_t>(s.level - 1)), "UpdateCost", std::nullopt,
+                         "can never be bought: this level has no price"});
+        if (s.level > 1) break;
         const Employee& r = rows->front();
         Loc at = locOf(r, 0);
         // Hiring opens with the staff button, which hairstyle 900 brings.
@@ -1276,7 +1282,7 @@ class Checker {
     for (const auto& [g, level] : hairAt_)
       if (level < topOf(data_.GetHairs(g))) explain(Step{'H', g, level + 1}, reported);
     for (const auto& [g, level] : employeeAt_)
-      if (level == 0 && topOf(data_.GetEmployees(g)) > 0) explain(Step{'E', g, 1}, reported);
+      if (level < topOf(data_.GetEmployees(g))) explain(Step{'E', g, level + 1}, reported);
     for (int f = 0; f < static_cast<int>(data_.unlockFuncs().size()) && f < 2; ++f) explain(Step{'F', f}, reported);
 
     // What else waits on those steps.
