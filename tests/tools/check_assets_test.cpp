@@ -162,6 +162,10 @@ TEST(CheckAssets, NamesTableRowAndFieldOfEachBrokenRule) {
      "Perfume.json row 2 (ID 1) field SpicesID: recipe \"0,1,1\" is not three different spices"},
     {"Datas/Sachet.json", "\"EmptyItem\": 2", "\"EmptyItem\": 1", "",
      "Sachet.json row 1 (ID 1) field NumSilver, NumGold, EmptyItem, NumSpicesMin/Max: 5 silver + 2 gold + 1 empty + 3 spice bags make 11, not 12"},
+    {"Datas/Spices.json", "\"Level\": 6", "\"Level\": 5", "",
+     "Sachet.json row 6 (ID 6) field Level: level 6 deals spice bags, but no spice has Level 6"},
+    {"Datas/NPCBubble.json", "\"Probability\": 50", "\"Probability\": 150", "",
+     "NPCBubble.json row 1 (ID 1) field Probability: chance 150 is not 0-100"},
     // Placeholders that no caller fills.
     {"Datas/Language.json", "\"English\": \"Goto\"", "\"English\": \"Go to {0}\"", "",
      "Language.json row 121 (Key key_goto) field English: holds {0}, but no caller formats this key"},

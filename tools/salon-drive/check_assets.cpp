@@ -420,6 +420,10 @@ class Checker {
               std::to_string((*claim)[1]) + " (its top level is " + std::to_string(topOf(rows)) + ")");
   }
 
+  void chance(const Loc& at, const char* field, int percent) {
+    if (percent < 0 || percent > 100) add(at, field, "chance " + std::to_string(percent) + " is not 0-100");
+  }
+
   void exists(const Loc& at, const char* field, bool found, const std::string& what) {
     if (!found) add(at, field, what + " does not exist");
   }
@@ -520,8 +524,18 @@ class Checker {
     });
     eachGrouped(data_.GetAllAppointmentTask(), [&](const AppointmentTask& t, const Loc& at) {
       exists(at, "Group", customerExists(t.Group), "customer group " + std::to_string(t.Group));
-      if (t.Odd < 0 || t.Odd > 100) add(at, "Odd", "chance " + std::to_string(t.Odd) + " is not 0-100");
+      chance(at, "Odd", t.Odd);
     });
+    eachListed(data_.GetAllLetter(), [&](const Letter& l, const Loc& at) {
+      chance(at, "Odd1", l.Odd1);
+      chance(at, "Odd2", l.Odd2);
+    });
+    eachListed(data_.GetAllProducts(),
+               [&](const Product& p, const Loc& at) { chance(at, "PrestigeOdd", p.PrestigeOdd); });
+    eachListed(data_.GetGuestBubbles(),
+               [&](const NPCBubble& b, const Loc& at) { chance(at, "Probability", b.Probability); });
+    eachListed(data_.GetEmployeeBubbles(),
+               [&](const EmployeeBubble& b, const Loc& at) { chance(at, "Probability", b.Probability); });
     eachListed(data_.bulletBubbleList(), [&](const BulletBubble& b, const Loc& at) {
       if (b.TargetGroup != -1)
         exists(at, "TargetGroup", data_.GetAdorns(b.TargetGroup), "building group " + std::to_string(b.TargetGroup));
@@ -619,6 +633,9 @@ class Checker {
     eachListed(data_.GetAllLetter(), [&](const Letter& l, const Loc& at) {
       currency(at, "CurrencyType", l.CurrencyType, {0, 1, 2, 3, 4}, kReward);
     });
+    eachListed(data_.unlockFuncs(), [&](const UnlockFunc& f, const Loc& at) {
+      currency(at, "UnlockCostType", f.UnlockCostType, {0, 1}, "silver or gold");
+    });
     eachListed(data_.GetAllSpices(), [&](const Spices& s, const Loc& at) {
       currency(at, "CostType", s.CostType, {1, 3}, "gold or gems");
     });
@@ -695,6 +712,12 @@ class Checker {
             std::to_string(s.NumSilver) + " silver + " + std::to_string(s.NumGold) + " gold + " +
                 std::to_string(s.EmptyItem) + " empty + " + spices + " spice bags make " + made + ", not 12");
       }
+      bool spices = std::any_of(data_.GetAllSpices().begin(), data_.GetAllSpices().end(),
+                                [&](const Spices& sp) { return sp.Level == s.Level; });
+      if (s.NumSpicesMax > 0 && !spices)
+        add(at, "Level",
+            "level " + std::to_string(s.Level) + " deals spice bags, but no spice has Level " +
+                std::to_string(s.Level));
       if (s.NumSpicesMin > s.NumSpicesMax || s.NumSpicesMax > 3)
         add(at, "NumSpicesMax",
             "spice bags " + std::to_string(s.NumSpicesMin) + "-" + std::to_string(s.NumSpicesMax) +
