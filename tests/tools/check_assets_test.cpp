@@ -182,6 +182,8 @@ TEST(CheckAssets, NamesTableRowAndFieldOfEachBrokenRule) {
      "Adorn.json row 8 (Group 3600, Level 0) field PrestigeClaim: building 3600 level 1 needs prestige 60, but all that can be built, hired and received grants 31"},
     {"Datas/Adorn.json", "\"NormalUnlockCost\": 200", "\"NormalUnlockCost\": 0", "",
      "Adorn.json row 2 (Group 100, Level 1) field NormalUnlockCost, UnlockCost: building 100 level 2 can never be bought: this level has no price"},
+    {"Datas/Hair.json", "\"UnlockCostType\": 0", "\"UnlockCostType\": -1", "\"Group\": 300",
+     "Hair.json row 5 (Group 300, Level 0) field UnlockCostType: hairstyle 300 level 1 can never be bought: this level has no price"},
     {"Datas/Employee.json", "\"UpdateCost\": \"0,500\"", "\"UpdateCost\": \"-1,-1\"", "\"Group\": 400",
      "Employee.json row 7 (Group 400, Level 0) field UpdateCost: employee 400 level 1 can never be bought: this level has no price"},
     {"Datas/Hair.json", "\"LetterClaim\": -1", "\"LetterClaim\": 2", "\"Group\": 300",

@@ -1100,6 +1100,9 @@ class Checker {
         if (!rows || s.level > topOf(rows)) break;
         const Hair& r = (*rows)[static_cast<std::size_t>(s.level - 1)];
         Loc at = locOf(r, static_cast<std::size_t>(s.level - 1));
+        // A level with no price and no other way in cannot be had.
+        if (r.UnlockCostType == -1 && r.OtherClaim == -1)
+          out.push_back({at, "UnlockCostType", std::nullopt, "can never be bought: this level has no price"});
         if (r.PrestigeClaim != -1) claimPrestige(at, "PrestigeClaim", r.PrestigeClaim);
         if (r.LetterClaim != -1 && letterExists(r.LetterClaim)) need(at, "LetterClaim", Step{'L', r.LetterClaim});
         auto claim = parseInts(r.AdornClaim);
