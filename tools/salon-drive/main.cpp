@@ -18,7 +18,8 @@ const char* kUsage =
     "Usage: salon-drive [--save-dir DIR] [--seed N] [--now \"2026-03-02 09:00:00\"] [--language CODE]\n"
     "                   [--size 540x960] [--developer] [--scene NAME] SCRIPT\n"
     "       salon-drive --gallery DIR   (one WindowName.png a window and sheet, with sample content)\n"
-    "       salon-drive --check-assets [ASSETS]   (lists every row of the tables that breaks a rule)\n"
+    "       salon-drive --check-assets [ASSETS]   (lists every row of the tables, and every sound, drawing\n"
+    "                   and key that they and the layouts name, that breaks a content rule)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
     "Lines: wait SECONDS | until PATH [SECONDS] | tap PATH | tap-at X Y | drag X Y X Y | away SECONDS\n"
     "       set KEY VALUE | get KEY | expect PATH TEXT | tree [PATH] | shot FILE.png\n";
