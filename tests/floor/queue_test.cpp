@@ -103,8 +103,9 @@ TEST_F(FloorQueue, ACustomerWalksToHisSlot) {
   run(8);
   EXPECT_TRUE(first.IsInPosition({2, 0}));
   EXPECT_TRUE(second.IsInPosition({3, 0}));
-  // Exactly 0.2 away is not there.
-  EXPECT_FALSE(second.IsInPosition({3.2f, 0}));
+  Tourist& still = guest("Still", {0, 0});
+  EXPECT_TRUE(still.IsInPosition({0, 0.19f}));
+  EXPECT_FALSE(still.IsInPosition({0, 0.2f}));  // exactly 0.2 away is not there
   q.Dequeue();
   EXPECT_EQ(second.currentQueue.get(), &q);
   EXPECT_EQ(first.currentQueue.get(), nullptr);
