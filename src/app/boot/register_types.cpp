@@ -10,6 +10,7 @@
 #include "core/widgets/register_widgets.hpp"
 #include "core/windows/dialogs.hpp"
 #include "engine/core/layout.hpp"
+#include "floor/register_floor_types.hpp"
 
 namespace Lumen {
 
@@ -24,6 +25,8 @@ void registerBootTypes(Engine::Layouts& layouts) {
   // The widgets and generic dialogs that the windows of the main scene are made of.
   registerWidgetTypes(layouts);
   registerDialogTypes(layouts);
+  // The salon floor's coordinator, stations, queues and walkers.
+  registerFloorTypes(layouts);
 }
 
 }  // namespace Lumen

@@ -104,7 +104,17 @@ Color Properties::color(const char* name, Color fallback) const {
 void Properties::reference(const char* name, std::function<void(Object&)> bind) const {
   const char* v = raw(name);
   if (!v) return;
-  std::string target = v;
+  bindPath(name, v, std::move(bind));
+}
+
+void Properties::references(const char* name, std::function<void(Object&)> bind) const {
+  const char* v = raw(name);
+  if (!v) return;
+  std::istringstream in(v);
+  for (std::string path; in >> path;) bindPath(name, path, bind);
+}
+
+void Properties::bindPath(const char* name, const std::string& target, std::function<void(Object&)> bind) const {
   Handle<Object> from(&object_);
   Handle<Object> root(layouts_.currentRoot());
   std::string file = file_;

@@ -47,6 +47,8 @@ class Properties {
   // Calls `bind` once the tree is built with the object at this path (relative to the element's object; a
   // leading "/" starts at the layout's root, ".." steps up to the parent). A path that leads nowhere is an error.
   void reference(const char* name, std::function<void(Object&)> bind) const;
+  // The same for a list of paths parted by blanks ("Chair1 Chair2 ../Chair3"): `bind` runs once per path, in order.
+  void references(const char* name, std::function<void(Object&)> bind) const;
   // One of a fixed set of words, as in `choice("mode", {{"simple", Mode::Simple}, {"sliced", Mode::Sliced}}, mode)`;
   // another word is an error that lists the allowed ones.
   template <class E>
@@ -73,6 +75,7 @@ class Properties {
 
  private:
   const char* raw(const char* name) const;
+  void bindPath(const char* name, const std::string& target, std::function<void(Object&)> bind) const;
   const pugi::xml_node& node_;
   std::string file_;
   int line_;

@@ -1,0 +1,32 @@
+#include "floor/register_floor_types.hpp"
+
+#include "engine/core/layout.hpp"
+#include "floor/game_context.hpp"
+#include "floor/guests/guest_queue.hpp"
+#include "floor/guests/tourist.hpp"
+#include "floor/stations/dummy_service.hpp"
+#include "floor/stations/server.hpp"
+#include "floor/stations/service.hpp"
+#include "floor/walking/abstract_character.hpp"
+#include "floor/walking/path_agent.hpp"
+#include "floor/walking/spine_character.hpp"
+#include "floor/walking/spine_effect.hpp"
+#include "floor/watch_area.hpp"
+
+namespace Lumen {
+
+void registerFloorTypes(Engine::Layouts& layouts) {
+  layouts.registerType<GameContext>("GameContext");
+  layouts.registerType<Service>("Service");
+  layouts.registerType<Server>("Server");
+  layouts.registerType<DummyService>("DummyService");
+  layouts.registerType<GuestQueue>("GuestQueue");
+  layouts.registerType<Tourist>("Tourist");
+  layouts.registerType<PathAgent>("PathAgent");
+  layouts.registerType<SpineCharacter>("SpineCharacter");
+  layouts.registerType<AbstractCharacter>("AbstractCharacter");
+  layouts.registerType<SpineEffect>("SpineEffect");
+  layouts.registerType<WatchArea>("WatchArea");
+}
+
+}  // namespace Lumen
