@@ -321,7 +321,7 @@ TEST(CheckAssets, ABrokenFixtureFailsWithEveryProblemAndExitOne) {
 
 // The shipped tables are being written; once they are whole, drop DISABLED_ here (or run the tests with
 // --gtest_also_run_disabled_tests) so that the tests hold them to every rule too.
-TEST(CheckAssets, DISABLED_ShippedAssetsPass) {
+TEST(CheckAssets, ShippedAssetsPass) {
   std::ostringstream out, err;
   EXPECT_EQ(runCheckAssets(fs::path(Lumen::Engine::Testing::sourceDir()) / "assets", out, err), 0) << err.str();
 }

@@ -744,11 +744,18 @@ class Checker {
     std::map<std::string, int> filled;
     for (const auto& [k, n] : kFilledPlaceholders) filled[k] = std::max(filled[k], n);
     // Table texts that the code formats itself.
+    auto fills = [&](const std::string& key, int n) { filled[key] = std::max(filled[key], n); };
     for (const auto& entry : data_.GetAllAdvertisings())
       for (const Advertising& r : entry.value) {
-        filled[r.Description2] = std::max(filled[r.Description2], 2);  // AddTime, WorkTime / 60
-        filled[r.Description3] = std::max(filled[r.Description3], 1);  // adverts still needed
+        // The guest buffs and the tip buff say what they bring in their first line; the others get Rate and the
+        // minutes.
+        if (r.Group != 100 && r.Group != 200 && r.Group != 400) fills(r.Description1, 2);
+        fills(r.Description2, 2);  // AddTime, WorkTime / 60
+        fills(r.Description3, 1);  // adverts still needed
       }
+    for (const Customer& c : data_.GetAllCustomer()) fills(c.SkillDesc, 2);  // the two numbers of SkillVal
+    for (const auto& entry : data_.GetAllEmployees())
+      for (const Employee& e : entry.value) fills(e.SkillDesc, 5);  // SkillVal1-3, WorkTime, RestTime
     std::map<std::string, int> firstRow;
     eachListed(data_.Languages(), [&](const Language& l, const Loc& base) {
       Loc at{base.table, base.row, "Key " + l.Key};
