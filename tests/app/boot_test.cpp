@@ -66,8 +66,15 @@ class BootTest : public ::testing::Test {
     // Without the tables the sounds are found by their names in the resource holder.
     ctx.state.GetSoundClip = nullptr;
     auto fake = [this](const char* name) { return [this, name](GameBoot&) { calls.push_back(name); }; };
-    ctx.managers.DataManager = fake("DataManager");
-    ctx.managers.BeanManager = fake("BeanManager");
+    // The real tables and player state: the main scene's stations read the building levels as they start.
+    auto real = [this](const char* name, std::function<void(GameBoot&)> make) {
+      return [this, name, make](GameBoot& boot) {
+        calls.push_back(name);
+        make(boot);
+      };
+    };
+    ctx.managers.DataManager = real("DataManager", ctx.managers.DataManager);
+    ctx.managers.BeanManager = real("BeanManager", ctx.managers.BeanManager);
     ctx.managers.UIManagers = fake("UIManagers");
     ctx.managers.AchieveManager = fake("AchieveManager");
     ctx.managers.GuideManager = fake("GuideManager");
