@@ -743,7 +743,7 @@ def icon(i, style):
     back, front = hair_shapes(None if style in fixed else HAIR)[style]
     head = back + face(True).replace('data-slot="skin" ', '') + front
     x0, y0, x1, y1 = measure(head)
-    k = min(.62, 96 / max(x1 - x0, y1 - y0))
+    k = min(.62, 100 / max(x1 - x0, y1 - y0), 124 / math.hypot(x1 - x0, y1 - y0))  # inside the ring, corners too
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     bg = C(0, 0, 58, '#FFF6E6') + C(0, 0, 50, ['#CDEBDD', '#FBC4C0', '#D9E4F5', '#FBE7CB', '#E3D7F2'][i % 5], 0)
     body = bg + G(round(-cx * k, 1), round(-cy * k, 1), head, round(k, 3))
