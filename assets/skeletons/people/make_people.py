@@ -371,8 +371,9 @@ def head_acc(kind):
 def body_acc(kind):
     if kind == 'straps': return L('M-14 -52 Q-18 -30 -16 -6 M14 -52 Q18 -30 16 -6', '#7C5246', 7) + R(-24, -30, 10, 8, 3, GOLD, 2)
     if kind == 'tie': return P('M-5 -52 L5 -52 L3 -46 L8 -16 L0 -8 L-8 -16 L-3 -46 Z', '#3C4A7A', 3) + P('M-12 -56 L0 -48 L12 -56 Z', WHITE, 3)
-    if kind == 'headphones': return (L('M-24 -52 Q0 -38 24 -52', INK, 8) + L('M-24 -52 Q0 -38 24 -52', '#F0504F', 3)
-                                     + R(-30, -60, 14, 18, 6, '#3A3340', 3) + R(16, -60, 14, 18, 6, '#3A3340', 3))
+    if kind == 'headphones': return (L('M-26 -50 Q0 -30 26 -50', INK, 10) + L('M-26 -50 Q0 -30 26 -50', '#F0504F', 4)
+                                     + R(-36, -62, 18, 22, 8, '#F0504F', 3.5) + R(18, -62, 18, 22, 8, '#F0504F', 3.5)
+                                     + R(-31, -57, 8, 12, 4, '#3A3340', 0) + R(23, -57, 8, 12, 4, '#3A3340', 0))
     if kind == 'camera': return L('M-18 -54 L18 -18', INK, 4) + R(4, -28, 26, 18, 4, '#3A3340', 3) + C(17, -19, 6, STEEL, 2.5) + R(8, -32, 8, 5, 2, '#3A3340', 2)
     if kind == 'bowtie': return P('M0 -50 L-14 -58 L-14 -42 Z', '#D8435A', 3) + P('M0 -50 L14 -58 L14 -42 Z', '#D8435A', 3) + C(0, -50, 4, dark('#D8435A', .2), 2)
     if kind == 'pearls': return ''.join(C(14 * math.sin(a), -52 + 12 * math.cos(a) - 2, 3.6, WHITE, 2) for a in [i * .38 - 1.33 for i in range(8)])
@@ -622,7 +623,7 @@ CUSTOMERS = {
     1700: ('tidy', 'jacket', 'sleeve', 'long', 'boot', None, 'cap', 'bag', dict(skin=SKIN_C, hair='#4A3433', shirt='#7CC66A', pants='#8A6A4E', shoes='#7C5246')),
     1800: ('balletbun', 'gown', 'bare', 'long', 'heel', None, 'rose', None, dict(skin=SKIN_A, hair='#2E2428', shirt='#E04060', pants=SKIN_A, shoes=GOLD)),
     1900: ('bob', 'tee', 'short', 'long', 'sneaker', 'shades', None, 'camera', dict(skin=SKIN_B, hair='#F08FB0', shirt=CREAM, pants='#8FD3C1', shoes='#F08FB0')),
-    2000: ('bald', 'robe', 'sleeve', 'long', 'sneaker', None, 'towel', None, dict(skin=SKIN_A, hair='#8A5A44', shirt=PINK, pants=SKIN_A, shoes=WHITE)),
+    2000: ('tidy', 'robe', 'sleeve', 'long', 'sneaker', None, 'towel', None, dict(skin=SKIN_A, hair='#8A5A44', shirt=PINK, pants=SKIN_A, shoes=WHITE)),
     2100: ('sidepart', 'coat', 'sleeve', 'long', 'boot', 'mustache', 'tophat', 'bowtie', dict(skin=SKIN_A, hair='#2E2428', shirt='#3A3340', pants='#3A3340', shoes='#2E2428')),
     2200: ('oldcurls', 'gown', 'bare', 'long', 'heel', None, 'hairpin', 'pearls', dict(skin=SKIN_D, hair='#4A3433', shirt='#A786D1', pants=SKIN_D, shoes=PLUM)),
     2300: ('wolf', 'stars', 'sleeve', 'long', 'sneaker', 'glasses', None, None, dict(skin=SKIN_B, hair='#C9D3DE', shirt='#34408A', pants='#5B5F6E', shoes=CREAM)),
