@@ -545,7 +545,7 @@ def customer_clips():
     # being cut, once: eyes shut, the head tipped one way and the other as the stylist works round it
     c = seated('lifazhong', 'seated while the hair is cut, played once', 2.4)
     c.bones['head'] = {'rotate': ((0, 0), (.5, -5), (1.1, -5), (1.5, 4), (2.0, 4), (2.4, 0))}
-    c.show('face', (0, 'face_calm'), (2.2, 'face'))
+    c.show('face', (0, 'face_calm'), (2.2, 'face_happy'))  # and so into the pleased seated loop that follows
     cs.append(c)
     k = Clip('kaixin', 1, 'a happy hop with both arms up')
     k.move('hip', (0, 0, 0), (.25, 0, 14), (.5, 0, 0), (.75, 0, 14), (1, 0, 0))
