@@ -509,13 +509,15 @@ def walk(name, note, happy=False, bob=4):
     return c
 
 
-SEAT = {'hip': -22, 'leg_front': 90, 'leg_back': 90, 'arm_front': 40, 'arm_back': 30}
+# Seated on a chair that stands where the figure stands: the hip rises to the seat and the legs hang in front of it.
+SEAT = {'hip': 30, 'leg_front': 28, 'leg_back': 18, 'arm_front': 34, 'arm_back': 26}
 
 
 def sit_down(name, note):
     c = Clip(name, .4, note)
-    c.move('hip', (0, 0, 0), (.4, 0, SEAT['hip']))
-    for b in ('leg_front', 'leg_back', 'arm_front', 'arm_back'): c.rot(b, (0, 0), (.4, SEAT[b]))
+    # a little hop up onto the seat
+    c.move('hip', (0, 0, 0), (.1, 0, -4), (.28, 0, SEAT['hip'] + 8), (.4, 0, SEAT['hip']))
+    for b in ('leg_front', 'leg_back', 'arm_front', 'arm_back'): c.rot(b, (0, 0), (.28, SEAT[b] * 1.2), (.4, SEAT[b]))
     c.rot('body', (0, 0), (.2, -4), (.4, 0))
     return c
 
@@ -523,7 +525,9 @@ def sit_down(name, note):
 def seated(name, note, d=2):
     c = Clip(name, d, note)
     c.move('hip', (0, 0, SEAT['hip']))
-    for b in ('leg_front', 'leg_back', 'arm_front', 'arm_back'): c.rot(b, (0, SEAT[b]))
+    for b in ('arm_front', 'arm_back'): c.rot(b, (0, SEAT[b]))
+    # the feet swing a little, out of step
+    c.rot('leg_front', *loop3(d, SEAT['leg_front'], SEAT['leg_front'] + 8)).rot('leg_back', *loop3(d, SEAT['leg_back'] + 8, SEAT['leg_back']))
     c.rot('head', *loop3(d, 0, 3)).scale('body', (0, 1, 1), (d / 2, 1.01, 1.02), (d, 1, 1))
     return c
 
@@ -563,19 +567,19 @@ def customer_clips():
 def stylist_clips():
     cs = [idle('daiji', 'standing idle'), walk('zoulu', 'walking, with a bob and swinging arms and legs'),
           idle('daiji_xin', 'standing idle, pleased', True), walk('zoulu_xin', 'walking, pleased', True, 6)]
-    cut = 112  # the near arm raised towards a seated guest's head, the scissors' tip at its height
+    cut, lift = 118, (8, 18)  # the near arm raised past the big head towards a seated guest's hair
     a = Clip('lifa', .5, 'picking up the scissors and raising them to the guest, once')
-    a.rot('arm_back', (0, 0), (.25, cut + 16), (.5, cut)).rot('arm_front', (0, 0), (.5, 36))
+    a.rot('arm_back', (0, 0), (.25, cut + 16), (.5, cut)).rot('arm_front', (0, 0), (.5, 36)).move('arm_back', (0, 0, 0), (.5, *lift))
     a.rot('body', (0, 0), (.5, -4)).rot('head', (0, 0), (.5, -6))
     a.show('tool', (0, ''), (.15, 'scissors_open'))
     cs.append(a)
     z = Clip('lifazhong', .9, 'cutting: the scissors snip three times while the arm works along the hair')
-    z.rot('arm_back', (0, cut), (.3, cut + 8), (.6, cut - 6), (.9, cut)).rot('arm_front', (0, 36), (.45, 30), (.9, 36))
+    z.move('arm_back', (0, *lift)).rot('arm_back', (0, cut), (.3, cut + 8), (.6, cut - 6), (.9, cut)).rot('arm_front', (0, 36), (.45, 30), (.9, 36))
     z.rot('body', (0, -4), (.45, -2), (.9, -4)).rot('head', (0, -6), (.45, -4), (.9, -6))
     z.rot('tool', (0, 0), (.15, -10), (.3, 0), (.45, -10), (.6, 0), (.75, -10), (.9, 0))
     z.show('tool', (0, 'scissors_open'), (.12, 'scissors_shut'), (.3, 'scissors_open'), (.42, 'scissors_shut'), (.6, 'scissors_open'), (.72, 'scissors_shut'))
     z.show('tuft', (0, ''), (.12, 'tuft'), (.9, ''))
-    z.move('tuft', (0, 0, 0, 'stepped'), (.12, 0, 0), (.9, -52, 30))
+    z.move('tuft', (0, 0, 0, 'stepped'), (.12, 0, 0), (.9, -47, 37))  # straight down, in the raised hand's space
     z.tint('tuft', (0, '#ffffffff'), (.7, '#ffffffff'), (.9, '#ffffff00'))
     for t in (.12, .42, .72): z.event('snip', t)
     cs.append(z)
