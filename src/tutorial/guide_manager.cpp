@@ -34,22 +34,6 @@ bool guideScreenPoint(const Object& target, Vec2& screen) {
   return true;
 }
 
-namespace {
-
-void putAtScreen(Object& o, Vec2 screen) {
-  Object* parent = o.parent();
-  if (!parent) return;
-  auto& rt = RectTransform::of(o);
-  o.world().system<UiSystem>().rebuild(rt);
-  Vec2 want = RectTransform::of(*parent).screenToLocal(screen);
-  Vec3 now = o.localPosition();
-  rt.anchoredPosition.x += want.x - now.x;
-  rt.anchoredPosition.y += want.y - now.y;
-  o.setLocalPosition(Vec3{want.x, want.y, now.z});
-}
-
-}  // namespace
-
 GuideManager::GuideManager(BeanBaseManager& store, Preferences& prefs) : store_(store), prefs_(prefs) {
   Instance = this;
   GuideStep(store_.GuideStep);
@@ -84,7 +68,10 @@ void GuideManager::InitGuide(Lumen::GuidePanel& guidePanel, Object* hand) {
   };
   guidePanel.Initialize();
   guidePanel.object().setActive(false);
-  if (hand) hand->setActive(false);
+  if (hand) {
+    if (Object* picture = hand->find("Hand")) guideBounce(*picture, -26.f);
+    hand->setActive(false);
+  }
 }
 
 void GuideManager::hideOverlay() {
@@ -146,7 +133,7 @@ void GuideManager::ShowFinger(Object* transform) {
   fingerTarget = Handle<Object>(transform);
   if (!Finger || !transform) return;
   Vec2 screen;
-  if (guideScreenPoint(*transform, screen)) putAtScreen(*Finger, screen);
+  if (guideScreenPoint(*transform, screen)) guidePlaceAtScreen(*Finger, screen);
   Finger->setActive(true);
 }
 
@@ -158,7 +145,7 @@ void GuideManager::HideFigner() {
 void GuideManager::SetFignerPos() {
   if (!fingerTarget || !handVisible()) return;
   Vec2 screen;
-  if (guideScreenPoint(*fingerTarget, screen)) putAtScreen(*Finger, screen);
+  if (guideScreenPoint(*fingerTarget, screen)) guidePlaceAtScreen(*Finger, screen);
 }
 
 }  // namespace Lumen

@@ -25,8 +25,10 @@ namespace {
 
 // How much wider than the highlight the opening is, and the soft rim around it in screen pixels.
 constexpr float kHoleGrow = 1.18f;
-constexpr float kRimWidth = 26.f;
-constexpr int kHoleSegments = 72;
+constexpr float kRimWidth = 22.f;
+// The shade's cells in screen pixels, and how many fine cells a side a coarse one near the rim splits into.
+constexpr float kCell = 60.f;
+constexpr float kFine = 10.f;
 
 template <class T>
 Handle<T> partOf(Object& panel, const char* path) {
@@ -61,55 +63,64 @@ bool GuideMask::isRaycastLocationValid(Vec2 screen) const {
 
 void GuideMask::drawUi(DrawList& list, const RectTransform& rect, float alpha) {
   Color shade = finalColor(alpha);
-  Rect r = rect.screenRect();
+  if (shade.a <= 0) return;
+  // The screen is dimmed in cells, finer where the opening's rim passes, each corner faded by its distance to it.
+  Vec2 screenSize = world().system<UiSystem>().screenSize();
+  Rect r = rect.screenRect().intersect({0, 0, screenSize.x, screenSize.y});
+  if (r.w <= 0 || r.h <= 0) return;
+  // The opening: an oval through the highlight's corners, a little larger, whose rim fades from clear to the shade.
   RectTransform* h = hole.get();
-  if (!h || !h->object().activeInHierarchy()) {
-    list.rect(r, shade);
-    return;
+  bool open = h && h->object().activeInHierarchy();
+  Vec2 c{0, 0};
+  float rx = 1, ry = 1, rim = 1;
+  if (open) {
+    Rect hr = h->screenRect();
+    c = centreOf(hr);
+    rx = std::max(hr.w * 0.5f * std::numbers::sqrt2_v<float> * kHoleGrow, 30.f);
+    ry = std::max(hr.h * 0.5f * std::numbers::sqrt2_v<float> * kHoleGrow, 30.f);
+    // A long thin target gets a rounder opening: an oval far wider than tall looks like a slit.
+    ry = std::max(ry, rx * 0.45f);
+    rx = std::max(rx, ry * 0.45f);
+    rim = kRimWidth / std::min(rx, ry);
   }
-  // An oval through the highlight's corners, a little larger, its rim fading from clear to the shade; the ring from
-  // the rim out to the screen's edge is full shade. Each spoke goes from the centre outwards, so the pieces never
-  // overlap.
-  Rect hr = h->screenRect();
-  Vec2 c = centreOf(hr);
-  float rx = std::max(hr.w * 0.5f * std::numbers::sqrt2_v<float> * kHoleGrow, 40.f);
-  float ry = std::max(hr.h * 0.5f * std::numbers::sqrt2_v<float> * kHoleGrow, 40.f);
-  // A long thin target gets a rounder opening: an oval far wider than tall looks like a slit.
-  ry = std::max(ry, rx * 0.45f);
-  rx = std::max(rx, ry * 0.45f);
-  Color clear = shade;
-  clear.a = 0;
-  Color ring{1.f, 0.965f, 0.9f, 0.85f * alpha};
+  auto alphaAt = [&](Vec2 p) {
+    if (!open) return shade.a;
+    float dx = (p.x - c.x) / rx, dy = (p.y - c.y) / ry;
+    float t = std::clamp((std::sqrt(dx * dx + dy * dy) - 1) / rim, 0.f, 1.f);
+    return shade.a * t * t * (3 - 2 * t);
+  };
   std::vector<Vertex> v;
   std::vector<int> idx;
-  v.reserve((kHoleSegments + 1) * 4);
-  for (int k = 0; k <= kHoleSegments; ++k) {
-    float a = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / kHoleSegments;
-    Vec2 d{std::cos(a), std::sin(a)};
-    Vec2 inner{c.x + d.x * rx, c.y + d.y * ry};
-    Vec2 lit{c.x + d.x * (rx + 5), c.y + d.y * (ry + 5)};
-    Vec2 rim{c.x + d.x * (rx + kRimWidth), c.y + d.y * (ry + kRimWidth)};
-    // Where the spoke through the rim leaves the shade's rectangle (never inside the rim).
-    Vec2 dir{rim.x - c.x, rim.y - c.y};
-    float t = 1e6f;
-    if (dir.x > 1e-4f) t = std::min(t, (r.x + r.w - c.x) / dir.x);
-    if (dir.x < -1e-4f) t = std::min(t, (r.x - c.x) / dir.x);
-    if (dir.y > 1e-4f) t = std::min(t, (r.y + r.h - c.y) / dir.y);
-    if (dir.y < -1e-4f) t = std::min(t, (r.y - c.y) / dir.y);
-    t = std::max(t, 1.f);
-    Vec2 outer{c.x + dir.x * t, c.y + dir.y * t};
-    v.push_back({inner, ring, {}});
-    v.push_back({lit, clear, {}});
-    v.push_back({rim, shade, {}});
-    v.push_back({outer, shade, {}});
-  }
-  for (int k = 0; k < kHoleSegments; ++k) {
-    int a = k * 4, b = (k + 1) * 4;
-    for (int ring_ = 0; ring_ < 3; ++ring_)
-      idx.insert(idx.end(), {a + ring_, b + ring_, b + ring_ + 1, a + ring_, b + ring_ + 1, a + ring_ + 1});
-  }
-  // The parts of the screen the spokes do not reach (a hole partly off screen) stay as they are: the outer points
-  // lie on the rectangle's edge, so the ring covers it whenever the centre is on screen.
+  auto cell = [&](float x0, float y0, float x1, float y1) {
+    int b = static_cast<int>(v.size());
+    // Wound as every other UI quad: bottom-left, bottom-right, top-right, top-left on the screen.
+    for (Vec2 p : {Vec2{x0, y1}, Vec2{x1, y1}, Vec2{x1, y0}, Vec2{x0, y0}}) {
+      Color k = shade;
+      k.a = alphaAt(p);
+      v.push_back({p, k, {}});
+    }
+    idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+  };
+  // Coarse cells away from the opening, fine ones where its rim passes.
+  float outerX = rx * (1 + rim) + kCell, outerY = ry * (1 + rim) + kCell;
+  for (float y = r.y; y < r.y + r.h; y += kCell)
+    for (float x = r.x; x < r.x + r.w; x += kCell) {
+      float x1 = std::min(x + kCell, r.x + r.w), y1 = std::min(y + kCell, r.y + r.h);
+      bool near = open && x1 > c.x - outerX && x < c.x + outerX && y1 > c.y - outerY && y < c.y + outerY;
+      if (!near) {
+        cell(x, y, x1, y1);
+        continue;
+      }
+      float step = kCell / kFine;
+      for (float fy = y; fy < y1; fy += step)
+        for (float fx = x; fx < x1; fx += step) {
+          float fx1 = std::min(fx + step, x1), fy1 = std::min(fy + step, y1);
+          // Cells wholly inside the opening draw nothing.
+          if (alphaAt({fx, fy}) <= 0 && alphaAt({fx1, fy}) <= 0 && alphaAt({fx, fy1}) <= 0 && alphaAt({fx1, fy1}) <= 0)
+            continue;
+          cell(fx, fy, fx1, fy1);
+        }
+    }
   list.triangles(nullptr, v, idx);
 }
 
@@ -120,24 +131,26 @@ void GuidePanel::awake() {
     if (Object* m = object().find("MaskPanel")) markPanel = Handle<GuideMask>(m->get<GuideMask>());
 }
 
-void GuidePanel::placeAtScreen(Object& o, Vec2 screen) {
-  auto& rt = RectTransform::of(o);
+void guidePlaceAtScreen(Object& o, Vec2 screen) {
   Object* parent = o.parent();
   if (!parent) return;
+  auto& rt = RectTransform::of(o);
   auto& prt = RectTransform::of(*parent);
-  o.world().system<UiSystem>().rebuild(rt);
+  // From the parent's last layout, so that it also holds for a hidden object, which is not laid out.
   Vec2 want = prt.screenToLocal(screen);
-  Vec3 now = o.localPosition();
-  rt.anchoredPosition.x += want.x - now.x;
-  rt.anchoredPosition.y += want.y - now.y;
-  o.setLocalPosition(Vec3{want.x, want.y, now.z});
+  Rect pr = prt.rect();
+  Vec2 amin{pr.x + rt.anchorMin.x * pr.w, pr.y + rt.anchorMin.y * pr.h};
+  Vec2 amax{pr.x + rt.anchorMax.x * pr.w, pr.y + rt.anchorMax.y * pr.h};
+  Vec2 ref = amin + (amax - amin) * rt.pivot;
+  rt.anchoredPosition = want - ref;
+  o.world().system<UiSystem>().rebuild(rt);
 }
 
-void GuidePanel::startBounce(Object& picture, float height) {
+void guideBounce(Object& picture, float height) {
   auto& rt = RectTransform::of(picture);
   Vec2 start = rt.anchoredPosition;
   Handle<RectTransform> at(&rt);
-  world()
+  picture.world()
       .system<Tweens>()
       .to(
           TweenTarget(rt), [at] { return at ? at->anchoredPosition : Vec2{}; },
@@ -171,7 +184,7 @@ void GuidePanel::Initialize() {
     ArrowBig[static_cast<size_t>(i)] = partOf<Object>(o, big.c_str());
     ArrowSmall[static_cast<size_t>(i)] = partOf<Object>(o, small.c_str());
     for (const std::string& arrow : {big, small})
-      if (Object* t = o.find(arrow + "/Txt"))
+      if (Object* t = o.find(arrow + "/Label/Txt"))
         if (auto* m = t->get<Multilingual>()) ArrowTxt.emplace_back(m);
   }
   markPanel->hole = Handle<RectTransform>(&RectTransform::of(mark->object()));
@@ -185,7 +198,35 @@ void GuidePanel::Initialize() {
         },
         this);
   for (Object* f : {finger.get(), finger2.get()})
-    if (Object* hand = f->find("Hand")) startBounce(*hand, f == finger.get() ? 28.f : -28.f);
+    if (Object* hand = f->find("Hand")) guideBounce(*hand, f == finger.get() ? -26.f : 26.f);
+  labels_.clear();
+  for (auto* list : {&ArrowBig, &ArrowSmall})
+    for (auto& arrow : *list) {
+      if (Object* picture = arrow->find("Arrow")) guideBounce(*picture, 18.f);
+      if (Object* label = arrow->find("Label")) {
+        auto& rt = RectTransform::of(*label);
+        labels_.emplace_back(Handle<RectTransform>(&rt), rt.anchoredPosition);
+      }
+    }
+  guideBounce(*dialogClick, 10.f);
+}
+
+void GuidePanel::keepLabelsInside() {
+  auto& ui = world().system<UiSystem>();
+  Rect screen = RectTransform::of(object()).screenRect();
+  float scale = 1;
+  if (Canvas* cv = RectTransform::of(object()).canvas(); cv && cv->scaleFactor() > 0) scale = cv->scaleFactor();
+  const float margin = 12 * scale;
+  for (auto& [label, base] : labels_) {
+    if (!label || !label->object().activeInHierarchy()) continue;
+    label->anchoredPosition = base;
+    ui.rebuild(*label);
+    Rect r = label->screenRect();
+    float shift = 0;
+    if (r.x < screen.x + margin) shift = screen.x + margin - r.x;
+    if (r.x + r.w > screen.x + screen.w - margin) shift = screen.x + screen.w - margin - (r.x + r.w);
+    label->anchoredPosition.x += shift / scale;
+  }
 }
 
 void GuidePanel::OnDialogTap() {
@@ -216,18 +257,16 @@ void GuidePanel::ShowDialog(Image* img, const std::string& str, int dialogPos, i
          b = parent.screenToLocal({target.x + target.w, target.y + target.h});
     mrt.setSize({std::abs(b.x - a.x), std::abs(b.y - a.y)});
     Vec2 centre = centreOf(target);
-    placeAtScreen(mark->object(), centre);
-    placeAtScreen(*finger, centre);
-    placeAtScreen(*finger2, centre);
-    Vec3 up = finger2->localPosition();
+    guidePlaceAtScreen(mark->object(), centre);
+    guidePlaceAtScreen(*finger, centre);
+    guidePlaceAtScreen(*finger2, centre);
     RectTransform::of(*finger2).anchoredPosition.y += std::abs(b.y - a.y) / 2;
-    finger2->setLocalPosition(Vec3{up.x, up.y + std::abs(b.y - a.y) / 2, up.z});
     ui.rebuild(mrt);
     Object& anchor = (dir == 0 || dir == 3) ? *ArrowUpPos : *ArrowDownPos;
     Vec2 at = centreOf(RectTransform::of(anchor).screenRect());
     for (auto* list : {&ArrowBig, &ArrowSmall})
       for (auto& arrow : *list)
-        if (arrow) placeAtScreen(*arrow, at);
+        if (arrow) guidePlaceAtScreen(*arrow, at);
   } else {
     mark->object().setActive(false);
     finger->setActive(false);
@@ -261,6 +300,7 @@ void GuidePanel::ShowDialog(Image* img, const std::string& str, int dialogPos, i
     finger2->setActive(false);
   }
   dialogGo->setActive(showDialog == 1);
+  keepLabelsInside();
 }
 
 void GuidePanel::SetClickNum(int num) {

@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -38,6 +40,12 @@ class GuideMask final : public Engine::Graphic, public Engine::RaycastFilter {
   void drawUi(Engine::DrawList& list, const Engine::RectTransform& rect, float alpha) override;
   void load(const Engine::Properties& p) override;
 };
+
+// Bobs a picture up and down for ever by `height` canvas pixels, to draw the eye (fingers, arrows).
+void guideBounce(Engine::Object& picture, float height);
+
+// Puts `o`'s pivot at a screen point (pixels, y down), in its parent's frame.
+void guidePlaceAtScreen(Engine::Object& o, Engine::Vec2 screen);
 
 class GuidePanel final : public Engine::Component {
  public:
@@ -80,9 +88,9 @@ class GuidePanel final : public Engine::Component {
   void awake() override;
 
  private:
-  // Puts `o`'s pivot at a screen point, in its parent's frame.
-  static void placeAtScreen(Engine::Object& o, Engine::Vec2 screen);
-  void startBounce(Engine::Object& picture, float height);
+  // Moves the arrows' labels back inside the screen where a target near an edge pushed them out.
+  void keepLabelsInside();
+  std::vector<std::pair<Engine::Handle<Engine::RectTransform>, Engine::Vec2>> labels_;
   uint64_t layouts_ = 0;
 };
 

@@ -177,8 +177,13 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
   };
   m.InitGuide = [](Object* panel, Object* finger) {
     if (!GuideManager::Instance) return;
-    if (!panel) throw NotFoundError("the main canvas has no \"GuidePanel\" for the tutorial");
-    GuideManager::Instance->InitGuide(panel->require<GuidePanel>(), finger);
+    // Without its panel the tutorial shows nothing, and the rest of the scene's start-up still runs.
+    GuidePanel* guidePanel = panel ? panel->get<GuidePanel>() : nullptr;
+    if (!guidePanel) {
+      Log::warning("the main canvas has no \"GuidePanel\" with a guide panel: the tutorial shows nothing");
+      return;
+    }
+    GuideManager::Instance->InitGuide(*guidePanel, finger);
   };
   m.StartGuide = [] { startTutorial(); };
   m.GuideFrame = [] { tutorialFrame(); };
