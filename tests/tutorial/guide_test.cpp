@@ -20,8 +20,10 @@ TEST_F(GuideTest, AnUnfinishedTutorialStartsAFreshGameAndAFinishedOneKeepsTheSav
     prefs->removeAll();
     if (c.stored >= 0) prefs->setInt("Guide", c.stored);
     prefs->setText("marker", "kept");
+    prefs->setInt("consent", 1);
     prefs->flush();
     GuideManager& g = startGuide();
+    EXPECT_EQ(prefs->getInt("consent", 0), 1) << "the player's consent is no game progress";
     EXPECT_EQ(GuideManager::Instance, &g);
     EXPECT_EQ(g.RunGuide, c.runs);
     EXPECT_EQ(g.GuideStep(), c.step);
