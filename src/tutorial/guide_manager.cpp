@@ -48,6 +48,7 @@ GuideManager::GuideManager(BeanBaseManager& store, Preferences& prefs, std::vect
     prefs_.removeAll();
     for (const auto& [key, value] : keep) prefs_.setInt(key, value);
     store_.ReLoadBean();
+    store_.SaveBean();
   }
 }
 
