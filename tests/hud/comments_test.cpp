@@ -44,11 +44,11 @@ TEST_F(CommentsTest, ARequestSendsOneOrTwoBubblesOfItsRowAcrossAndThenTheyGo) {
         EXPECT_EQ(t, "Nice nails");
       else
         EXPECT_TRUE(t == "Lovely!" || t == "So cute" || t == "Wow") << t;
-    // Each comes in from beyond the right edge, in the upper half, and crosses to beyond the left one in 10 to 50
+    // Each comes in from beyond the right edge, in the upper quarter, and crosses to beyond the left one in 10 to 50
     // seconds.
     Rect at = RectTransform::of(*layer->children().front()).screenRect();
     EXPECT_GT(at.x, ui.ui->screenSize().x - 40);
-    EXPECT_LT(at.y + at.h, ui.ui->screenSize().y / 2 + 1);
+    EXPECT_LT(at.y + at.h, ui.ui->screenSize().y / 4 + 1);
     ui.run(9);
     ASSERT_FALSE(layer->children().empty());
     EXPECT_LT(RectTransform::of(*layer->children().front()).screenRect().x, at.x - 50);
