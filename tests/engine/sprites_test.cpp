@@ -107,7 +107,8 @@ TEST(Sprites, GroupsDrawTogetherAndYSortingPutsLowerInFront) {
   f.square(kRed, {0, 0.5f}, &group).sortingOrder = 10;
   f.square(kBlue, {0.3f, 0}, &group).sortingOrder = 0;
   // Outside: green's order lies between the two, yet the group is one item at its own order 0.
-  f.square(kGreen, {-0.5f, 0.25f}).sortingOrder = 5;
+  auto& green = f.square(kGreen, {-0.5f, 0.25f});
+  green.sortingOrder = 5;
   f.frame();
   EXPECT_EQ(f.pixel(300, 400), kRed);    // red over blue by order
   EXPECT_EQ(f.pixel(230, 400), kGreen);  // green over the whole group, red included
@@ -122,6 +123,19 @@ TEST(Sprites, GroupsDrawTogetherAndYSortingPutsLowerInFront) {
   sg.sortingOrder = 6;
   f.frame();
   EXPECT_EQ(f.pixel(230, 400), kRed);  // the group now comes after green
+
+  // A camera that sorts by height does it for everything outside a group too: with equal orders green, the later
+  // item, comes in front; once the camera sorts, the group, standing lower than green, does.
+  sg.sortingOrder = 0;
+  green.sortingOrder = 0;
+  f.frame();
+  EXPECT_EQ(f.pixel(230, 400), kGreen);
+  Object& eye = f.world->create("Camera");
+  Camera& cam = eye.add<Camera>();
+  cam.size = 4.8f;
+  cam.ySort = true;
+  f.frame();
+  EXPECT_EQ(f.pixel(230, 400), kRed);
 }
 
 TEST(Sprites, MasksClipWhatShowsInsideThemAndCullingSkipsOffScreen) {

@@ -184,6 +184,7 @@ void Camera::onDisable() {
 
 void Camera::load(const Properties& p) {
   size = p.number("size", size);
+  ySort = p.flag("ySort", ySort);
   p.reference("follow", [this](Object& o) {
     if (!o.get<VirtualCamera>()) throw NotFoundError(o.path() + " has no VirtualCamera to follow");
     virtualCamera = o.get<VirtualCamera>();

@@ -38,6 +38,9 @@ class Camera : public Component {
  public:
   float size = 5;                       // half the view's height, world units
   Handle<VirtualCamera> virtualCamera;  // followed when set
+  // Sorts everything outside a sorting group by height, lower in front, as one room: figures under one root and
+  // furniture under another then stand in front of or behind each other as they should.
+  bool ySort = false;
 
   void setConfiner(CameraBounds* bounds) { confiner_ = bounds; }
   CameraBounds* confiner() const { return confiner_.get(); }

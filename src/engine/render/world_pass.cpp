@@ -147,6 +147,7 @@ void WorldPass::drawInto(DrawList& list) {
   View v = view();
   Rect screen = v.worldBounds();
   Tree tree;
+  if (Camera* c = camera()) tree.nodes[0].ySort = c->ySort;
   for (WorldRenderable* r : renderables_) {
     Rect b;
     if (r->worldBounds(b) &&
