@@ -2,14 +2,14 @@
 """Writes the people: every drawing under art/people/ and art/hairs/, the rigs person.xml, stylist_tony.xml,
 stylist_monica.xml and hair_effect.xml, and the looks of the customer kinds (customers.xml).
 
-Run from anywhere: python3 assets/skeletons/people/make_people.py. Needs rsvg-convert, which measures each drawing
+Run from anywhere: python3 tools/art/make_people.py. Needs rsvg-convert, which measures each drawing
 so that its picture is cut tight around what it shows.
 Every drawing is authored in the space of the bone it hangs on, in SVG's y-down sense (the head's centre is the
 origin of a head drawing, a hanging arm points to +y), so a picture lands where it is drawn."""
 import math, pathlib, struct, subprocess, zlib
 
-HERE = pathlib.Path(__file__).resolve().parent
-ASSETS = HERE.parent.parent
+ASSETS = pathlib.Path(__file__).resolve().parents[2] / 'assets'
+RIGS = ASSETS / 'skeletons' / 'people'
 ART = ASSETS / 'art'
 
 INK, CREAM, PAPER, BROWN = '#5A3A3C', '#FFF6E6', '#FBE7CB', '#7C5246'
@@ -767,12 +767,12 @@ def main():
     for i, st in enumerate(STYLES, 1): skins.append((f'hair_{i}', hair_skin_lines(st)))
     for alias, st in ALIASES.items(): skins.append((alias, hair_skin_lines(st, clear_hat=False)))
     for g in CUSTOMERS: skins.append((f'guest_{g}', customer_skin(g, B)))
-    write_rig(HERE / 'person.xml', 'A person: one rig for guests and visitors. Skins: guest_GROUP dresses a customer kind, '
+    write_rig(RIGS / 'person.xml', 'A person: one rig for guests and visitors. Skins: guest_GROUP dresses a customer kind, '
               'hair_N gives hairstyle N (Hair group N * 100), and the older hair skins bun, tails, curls, quiff, shaggy and long.',
               skins, customer_clips())
     # stylists: two rigs on the same bones, one a look
     for look, note in (('tony', 'The everyday stylist look: uniform and apron.'), ('monica', 'The festive stylist look: red and gold with a star band.')):
-        write_rig(HERE / f'stylist_{look}.xml', note, [('default', stylist_skin(look))], stylist_clips(),
+        write_rig(RIGS / f'stylist_{look}.xml', note, [('default', stylist_skin(look))], stylist_clips(),
                   '\n  <bone name="tuft" parent="tool" y="-30"/>', [('tuft', 'tuft')])
     # the hair effect
     bones, slots, lines, clips = effect_rig()
@@ -780,7 +780,7 @@ def main():
             '<!-- Over a seated guest (origin at his feet): falling hair tufts while he is cut, sparkles when he is shown. Written by make_people.py. -->',
             '<skeleton scale="0.01">', '  <bone name="root"/>' + bones] + [f'  <slot name="{n}" bone="{b}" attachment="{a}"/>' for n, b, a in slots]
     body += ['  <skin name="default">'] + lines + ['  </skin>'] + [c.xml() for c in clips] + ['</skeleton>', '']
-    (HERE / 'hair_effect.xml').write_text('\n'.join(body))
+    (RIGS / 'hair_effect.xml').write_text('\n'.join(body))
     # customers.xml
     L = ['<?xml version="1.0" encoding="utf-8"?>',
          '<!-- The look of each customer kind: the skin and the colours to give the person rig, as a Skeleton takes them:',
@@ -789,7 +789,7 @@ def main():
     for g, c in CUSTOMERS.items():
         L.append(f'  <customer group="{g}" skin="guest_{g}" colors="{colors_attr(c[8])}"/>')
     L += ['</customers>', '']
-    (HERE / 'customers.xml').write_text('\n'.join(L))
+    (RIGS / 'customers.xml').write_text('\n'.join(L))
     for i, st in enumerate(STYLES, 1): icon(i, st)
     # drawings no rig names any more
     for f in (ART / 'people').rglob('*.svg'):
