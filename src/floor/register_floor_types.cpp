@@ -4,6 +4,8 @@
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourist.hpp"
+#include "floor/pickups/coin_thrower.hpp"
+#include "floor/pickups/drop_coin.hpp"
 #include "floor/stations/dummy_service.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
@@ -27,6 +29,10 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<AbstractCharacter>("AbstractCharacter");
   layouts.registerType<SpineEffect>("SpineEffect");
   layouts.registerType<WatchArea>("WatchArea");
+  layouts.registerType<CoinThrower>("CoinThrower");
+  layouts.registerType<DropCoin>("DropCoin");
+  layouts.registerType<DropPrestige>("DropPrestige");
+  layouts.registerType<DropRareCoin>("DropRareCoin");
 }
 
 }  // namespace Lumen
