@@ -1,6 +1,7 @@
 #include "floor/register_floor_types.hpp"
 
 #include "engine/core/layout.hpp"
+#include "floor/camera/zoom_in_zoom_out.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourist.hpp"
@@ -33,6 +34,7 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<DropCoin>("DropCoin");
   layouts.registerType<DropPrestige>("DropPrestige");
   layouts.registerType<DropRareCoin>("DropRareCoin");
+  layouts.registerType<ZoomInZoomOut>("ZoomInZoomOut");
 }
 
 }  // namespace Lumen
