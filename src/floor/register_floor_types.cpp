@@ -7,6 +7,8 @@
 #include "floor/guests/tourist.hpp"
 #include "floor/pickups/coin_thrower.hpp"
 #include "floor/pickups/drop_coin.hpp"
+#include "floor/speech/dialog_box.hpp"
+#include "floor/speech/dialog_manager.hpp"
 #include "floor/stations/dummy_service.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
@@ -35,6 +37,8 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<DropPrestige>("DropPrestige");
   layouts.registerType<DropRareCoin>("DropRareCoin");
   layouts.registerType<ZoomInZoomOut>("ZoomInZoomOut");
+  layouts.registerType<DialogManager>("DialogManager");
+  layouts.registerType<DialogBox>("DialogBox");
 }
 
 }  // namespace Lumen
