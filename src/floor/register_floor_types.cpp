@@ -12,6 +12,9 @@
 #include "floor/stations/dummy_service.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
+#include "floor/visuals/scaled_spine_effect.hpp"
+#include "floor/visuals/server_progressbar.hpp"
+#include "floor/visuals/spine_service.hpp"
 #include "floor/walking/abstract_character.hpp"
 #include "floor/walking/path_agent.hpp"
 #include "floor/walking/spine_character.hpp"
@@ -39,6 +42,13 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<ZoomInZoomOut>("ZoomInZoomOut");
   layouts.registerType<DialogManager>("DialogManager");
   layouts.registerType<DialogBox>("DialogBox");
+  layouts.registerType<SpineService>("SpineService");
+  layouts.registerType<DummyServiceTap>("DummyServiceTap");
+  layouts.registerType<ClickObj>("ClickObj");
+  layouts.registerType<ClickAble>("ClickAble");
+  layouts.registerType<ScaledSpineEffect>("ScaledSpineEffect");
+  layouts.registerType<ServerProgressbar>("ServerProgressbar");
+  layouts.registerType<ServerBubble>("ServerBubble");
 }
 
 }  // namespace Lumen
