@@ -1,7 +1,5 @@
 #include "floor/visuals/spine_service.hpp"
 
-#include "core/scenes/canvas_m.hpp"
-#include "core/tables/data_manager.hpp"
 #include "core/widgets/tips.hpp"
 #include "engine/anim/skeleton.hpp"
 #include "engine/core/layout.hpp"
@@ -27,10 +25,8 @@ struct Prerequisite {
 constexpr Prerequisite kPrerequisites[] = {
     {3700, 4000, "key_BuChong_7"}, {4000, 3900, "key_BuChong_6"}, {3900, 3600, "key_BuChong_5"}};
 
-void toast(const std::string& key) {
-  std::string text = DataManager::Instance ? DataManager::Instance->GetLanguageTxt(key) : key;
-  Tips::ShowTips(text);
-}
+// The toast translates the key itself.
+void toast(const std::string& key) { Tips::ShowTips(key); }
 
 }  // namespace
 
