@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "floor/pickups/drop_coin.hpp"
+#include "floor/pickups/ui_placement.hpp"
 #include "state/bean_manager.hpp"
 
 namespace Lumen {
@@ -274,7 +275,7 @@ void CoinThrower::floatText(const std::string& templ, Object& at, const std::str
   Object& label = world().system<ObjectPool>().spawn(templ, panel);
   label.setAsLastSibling();
   Vec2 p = intoLayer(world(), at.position(), *panel);
-  label.setLocalPosition(p);
+  PlaceUi(label, p);
   if (auto* t = label.getInChildren<Text>(true)) t->setText(text);
   Handle<Object> goner(&label);
   world().system<Tweens>().localMove(label, {p.x, p.y + kTextRise, 0}, kTextSeconds).onComplete([this, goner] {
@@ -301,7 +302,7 @@ void CoinThrower::fly(Counter which, Object& from, bool withSound) {
   icon.setAsLastSibling();
   icon.setLocalScale(1.f);
   Vec2 p = intoLayer(world(), from.position(), *panel);
-  icon.setLocalPosition(p);
+  PlaceUi(icon, p);
   Vec2 to = p;
   if (Object* target = counter(which)) {
     to = uiPointInLayer(*target, *panel);

@@ -4,6 +4,7 @@
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/text.hpp"
+#include "floor/pickups/ui_placement.hpp"
 #include "floor/speech/dialog_manager.hpp"
 
 namespace Lumen {
@@ -36,7 +37,7 @@ void DialogBox::close() {
 void DialogBox::place() {
   if (Object* f = follow.get()) {
     Vec3 at = f->position();
-    object().setPosition({at.x + offset.x, at.y + offset.y, at.z});
+    PlaceUiAt(object(), {at.x + offset.x, at.y + offset.y, at.z});
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/graphic.hpp"
 #include "floor/game_context.hpp"
+#include "floor/pickups/ui_placement.hpp"
 
 namespace Lumen {
 
@@ -53,7 +54,7 @@ void ServerProgressbar::Init(Object& follow, float seconds) {
 void ServerProgressbar::place() {
   if (Object* f = followTran.get()) {
     Vec3 at = f->position();
-    object().setPosition({at.x + offset.x, at.y + offset.y, object().position().z});
+    PlaceUiAt(object(), {at.x + offset.x, at.y + offset.y, object().position().z});
   }
 }
 
