@@ -109,11 +109,12 @@ DropPickup& CoinThrower::spawn(const std::string& name, Vec3 at, bool toRight) {
 }
 
 void CoinThrower::ThrowCoin(int64_t price, const std::string& group, Vec3 spawnPosition, bool toRight) {
-  auto& coin = dynamic_cast<DropCoin&>(spawn(coinTemplate, spawnPosition, toRight));
-  coin.Price = price;
-  coin.group = group;
-  coins.emplace_back(&coin);
-  coin.PlayJump(kCoinJumpMin, kCoinJumpMax);
+  auto* coin = dynamic_cast<DropCoin*>(&spawn(coinTemplate, spawnPosition, toRight));
+  if (!coin) throw NotFoundError("the coin template " + coinTemplate + " has no DropCoin");
+  coin->Price = price;
+  coin->group = group;
+  coins.emplace_back(coin);
+  coin->PlayJump(kCoinJumpMin, kCoinJumpMax);
 }
 
 void CoinThrower::ThrowPrestige(int v, Vec3 spawnPosition, bool toRight) {
