@@ -6,13 +6,16 @@
 //
 // The timed barber rush and its totals are a small record here too: the rush window writes it, the floor reads it.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.hpp"
 
 namespace Lumen {
 
 namespace Engine {
+class Object;
 class WorldRenderable;
 }  // namespace Engine
 
@@ -41,6 +44,40 @@ class BuildEffect {
  public:
   virtual ~BuildEffect() = default;
   virtual void DelayPlay(Engine::WorldRenderable* target, float delay) = 0;
+};
+
+// The customers on the floor, found by place: the customer manager implements it beside GuestExits.
+class VicinalGuests {
+ public:
+  virtual ~VicinalGuests() = default;
+  // The customers within `r` of `center`, in the order they came, at most `amount` of them.
+  virtual std::vector<Tourist*> FindVicinalTourist(Engine::Vec3 center, float r, int amount) = 0;
+};
+
+// The tutorial as the floor sees it: whether a step-driven guide or a hint runs, its step, its target, and its
+// overlay. The tutorial's owner sets `Instance` and clears it; with none the floor acts as after the tutorial.
+class FloorGuide {
+ public:
+  static inline FloorGuide* Instance = nullptr;
+
+  virtual ~FloorGuide() = default;
+  virtual bool RunGuide() const = 0;
+  virtual bool RunWeakGuide() const = 0;
+  virtual int GuideStep() const = 0;
+  // Stores and saves the step; the caller sends the analytics event.
+  virtual void SetGuideStep(int step) = 0;
+  // The object the guide points at (the first coin of the coin step), or nullptr.
+  virtual Engine::Object* GuideTarget() const = 0;
+  virtual void SetGuideTarget(Engine::Object* target) = 0;
+  // Moves the overlay's mark over this screen point (pixels, y down).
+  virtual void PlaceMark(Engine::Vec2 screen) = 0;
+  // Shows the overlay with the localised `info` (dialogPos 0 upper, 1 centre, 2 lower; showDialog 1 pop-in,
+  // 2 big arrow, 3 small arrow; dir the arrow's direction), the target highlighted when given, and with an action
+  // a dialog whose tap runs it.
+  virtual void DoGuide(Engine::Object* target, const std::string& info, int dialogPos, int showDialog, int dir,
+                       std::function<void()> action) = 0;
+  // Takes the free pointing finger away.
+  virtual void HideFigner() = 0;
 };
 
 // The timed barber rush as the floor sees it: whether it runs, and the silver and gold its haircuts have earned.
