@@ -20,6 +20,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
+#include "floor/floor_links.hpp"
 #include "hud/bullet_bubble_panel.hpp"
 #include "state/achieve_manager.hpp"
 #include "state/bean_manager.hpp"
@@ -43,6 +44,28 @@ class GameTexts final : public LanguageTexts {
   void PlaySound(const std::string& key) override {
     if (SoundManager::Instance) SoundManager::Instance->PlaySound(key, false);
   }
+};
+
+// The tutorial as the salon floor sees it: the coins' steps, the building taps and the camera ask it through this.
+class FloorGuideLink final : public FloorGuide {
+ public:
+  bool RunGuide() const override { return g().RunGuide; }
+  bool RunWeakGuide() const override { return g().RunWeakGuide; }
+  int GuideStep() const override { return g().GuideStep(); }
+  void SetGuideStep(int step) override { g().GuideStep(step); }
+  Object* GuideTarget() const override { return g().tmpTransform.get(); }
+  void SetGuideTarget(Object* target) override { g().tmpTransform = target; }
+  void PlaceMark(Vec2 screen) override {
+    if (g().GuidePanel && g().GuidePanel->mark) guidePlaceAtScreen(g().GuidePanel->mark->object(), screen);
+  }
+  void DoGuide(Object* target, const std::string& info, int dialogPos, int showDialog, int dir,
+               std::function<void()> action) override {
+    g().DoGuide(target ? target->get<Image>() : nullptr, info, dialogPos, showDialog, dir, std::move(action));
+  }
+  void HideFigner() override { g().HideFigner(); }
+
+ private:
+  static GuideManager& g() { return *GuideManager::Instance; }
 };
 
 // A tutorial step change as the analytics count it.
@@ -100,11 +123,13 @@ struct GameWiring {
   std::unique_ptr<UIManagers> windows;
   std::unique_ptr<AchieveManager> achievements;
   std::unique_ptr<GuideManager> guide;
+  FloorGuideLink floorGuide;
   GameTexts texts;
 
   explicit GameWiring(bool developer) : host(developer) {}
   ~GameWiring() {
     if (LanguageTexts::Instance == &texts) LanguageTexts::Instance = nullptr;
+    if (FloorGuide::Instance == &floorGuide) FloorGuide::Instance = nullptr;
     guide.reset();
     achievements.reset();
     windows.reset();
@@ -171,6 +196,7 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
   };
   m.GuideManager = [&w, &prefs](GameBoot&) {
     w.guide = std::make_unique<GuideManager>(*w.store, prefs, std::vector<std::string>{SceneLoading::kPrivacyKey});
+    FloorGuide::Instance = &w.floorGuide;
     if (w.windows)
       w.windows->GuideRunning = [] {
         return GuideManager::Instance && (GuideManager::Instance->RunGuide || GuideManager::Instance->RunWeakGuide);
