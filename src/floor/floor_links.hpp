@@ -6,6 +6,7 @@
 //
 // The timed barber rush and its totals are a small record here too: the rush window writes it, the floor reads it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -13,6 +14,8 @@
 namespace Lumen {
 
 namespace Engine {
+class Graphic;
+class Object;
 class WorldRenderable;
 }  // namespace Engine
 
@@ -48,6 +51,37 @@ struct BarberRush {
   bool BarBerBeginB = false;
   int64_t Silver = 0;
   int64_t Gold = 0;
+};
+
+// The tutorial as the floor sees it: whether it or a hint runs, its step, and its overlay. The tutorial's controller
+// implements it and sets `Instance` while it lives; with none the floor plays as after the tutorial.
+class FloorGuide {
+ public:
+  static inline FloorGuide* Instance = nullptr;
+  virtual ~FloorGuide() = default;
+  virtual bool RunGuide() const = 0;
+  virtual bool RunWeakGuide() const = 0;
+  virtual int GuideStep() const = 0;
+  // Stores the step and reports it to the analytics as a guidance click.
+  virtual void SetGuideStep(int step) = 0;
+  // Shows the overlay with the text of `info`, highlighting `target` when given; `action` runs on a tap of the
+  // dialog. dialogPos 0 upper, 1 centre, 2 lower; showDialog 1 plain, 2 big arrow, 3 small arrow.
+  virtual void DoGuide(Engine::Graphic* target, const std::string& info, int dialogPos, int showDialog, int dir,
+                       std::function<void()> action) = 0;
+  // Clears the target of the overlay's highlight mask.
+  virtual void ClearGuideTarget() = 0;
+  virtual void StopGuide() = 0;
+};
+
+// The speech bubbles of the floor, as the barber station triggers them. Set by the speech manager while it lives;
+// with none nobody speaks.
+class FloorSpeech {
+ public:
+  static inline FloorSpeech* Instance = nullptr;
+  virtual ~FloorSpeech() = default;
+  // A stylist's line: `situation` -1 finds it by `condition` (0 seated customer, 1 idle, 2 haircut done).
+  virtual void EmployeeDialogTrigger(Engine::Object& stylist, int situation, int condition) = 0;
+  virtual void BarberServiceCompleteTrigger(Tourist& tourist) = 0;
 };
 
 }  // namespace Lumen

@@ -4,7 +4,11 @@
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourist.hpp"
+#include "floor/guests/tourists_manager.hpp"
+#include "floor/staff/employee_hairstylist.hpp"
 #include "floor/stations/dummy_service.hpp"
+#include "floor/stations/haircut_bubble.hpp"
+#include "floor/stations/haircut_server.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
 #include "floor/walking/abstract_character.hpp"
@@ -27,6 +31,12 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<AbstractCharacter>("AbstractCharacter");
   layouts.registerType<SpineEffect>("SpineEffect");
   layouts.registerType<WatchArea>("WatchArea");
+  layouts.registerType<TouristsManager>("TouristsManager");
+  layouts.registerType<GameObjectFollower>("GameObjectFollower");
+  layouts.registerType<HaircutServer>("HaircutServer");
+  layouts.registerType<ChoosehairBubble>("ChoosehairBubble");
+  layouts.registerType<HaircutProgressbar>("HaircutProgressbar");
+  layouts.registerType<EmployeeHairstylist>("EmployeeHairstylist");
 }
 
 }  // namespace Lumen
