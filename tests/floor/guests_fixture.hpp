@@ -100,6 +100,8 @@ class GuestFloor : public FloorTest {
     store->SetCustomerUnlock(100, true);
     floor = &layouts->instantiate("GuestsFloor");
     floor->find("Coins")->add<FakeCoins>().record = &record;
+    floor->find("UnlockEffect")->add<FakeEffect>().record = &record;
+    floor->find("UpgradeEffect")->add<FakeEffect>().record = &record;
     manager = &floor->find("Guests")->require<TouristsManager>();
     barber = &floor->find("Barber")->require<HaircutServer>();
     manager->defaultSpawnGuestInterval = interval;

@@ -54,10 +54,8 @@ void AbstractGuest::ShowFingerTip(FingerStyle fingerStyle, std::function<void()>
 }
 
 void AbstractGuest::HideFingerTip() {
-  if (GameObjectFollower* f = finger.get()) {
-    f->onDown = nullptr;
-    f->object().destroy();
-  }
+  // The handler may be the caller: it goes with the object at the end of the frame.
+  if (GameObjectFollower* f = finger.get()) f->object().destroy();
   finger.reset();
 }
 
