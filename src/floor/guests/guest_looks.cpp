@@ -14,6 +14,7 @@ constexpr std::array<const char*, 7> kHairSkins = {"bob", "bun", "tails", "curls
 constexpr std::array<uint32_t, 4> kSkinTones = {0xFBE7CB, 0xF3CFA6, 0xD9A273, 0x9C6A4E};
 constexpr std::array<uint32_t, 7> kHairColours = {0x5A3A3C, 0x7C5246, 0xFFC94D, 0xD9A273, 0xF2877C, 0xA786D1, 0xC9D3DE};
 constexpr std::array<uint32_t, 7> kShirts = {0xF2877C, 0x7CC66A, 0x8FD3C1, 0x679ACA, 0xA786D1, 0xFFC94D, 0xFBC4C0};
+constexpr std::array<uint32_t, 5> kPants = {0x5C6F9E, 0x7C5246, 0x5A3A3C, 0x8A9BB0, 0x6E8F5A};
 
 struct Row {
   int group;
@@ -31,7 +32,8 @@ PersonLook make(int hair, int skin, int hairColour, int shirt) {
   return {{kHairSkins[hair % kHairSkins.size()]},
           {{"skin", Color::rgb(kSkinTones[skin % kSkinTones.size()])},
            {"hair", Color::rgb(kHairColours[hairColour % kHairColours.size()])},
-           {"shirt", Color::rgb(kShirts[shirt % kShirts.size()])}}};
+           {"shirt", Color::rgb(kShirts[shirt % kShirts.size()])},
+           {"pants", Color::rgb(kPants[(shirt + hair) % kPants.size()])}}};
 }
 }  // namespace
 
@@ -43,9 +45,11 @@ PersonLook CustomerLook(int groupId) {
 }
 
 std::string HairSkinOf(int group) {
+  // The first hairstyles are the ones a new salon cuts: each plainly different from the first kinds' own hair.
+  static constexpr std::array<const char*, 7> kCuts = {"long", "bun", "curls", "tails", "quiff", "shaggy", "bob"};
   int n = group / 100 - 1;
   if (n < 0) n = 0;
-  return kHairSkins[static_cast<size_t>(n) % kHairSkins.size()];
+  return kCuts[static_cast<size_t>(n) % kCuts.size()];
 }
 
 PersonLook StylistLook(bool monica) { return monica ? make(6, 0, 4, 4) : make(4, 1, 0, 3); }

@@ -52,7 +52,8 @@ void ChoosehairBubble::Init(Tourist& t, const std::string& sprite, std::function
     object().setParent(ctx->sceneUIPanel.get());
   if (plugIcon) plugIcon->object().setActive(false);
   if (Image* icon = hairstyle.get()) {
-    icon->object().setActive(true);
+    // A hairstyle without its icon shows the empty bubble, not a blank square.
+    icon->object().setActive(!sprite.empty());
     if (!sprite.empty()) {
       icon->setSprite(sprite);
       icon->setNativeSize();
