@@ -79,8 +79,10 @@ class FloorSpeech {
  public:
   static inline FloorSpeech* Instance = nullptr;
   virtual ~FloorSpeech() = default;
-  // A stylist's line: `situation` -1 finds it by `condition` (0 seated customer, 1 idle, 2 haircut done).
-  virtual void EmployeeDialogTrigger(Engine::Object& stylist, int situation, int condition) = 0;
+  // An employee's line over `employee`: groupId -1 is a stylist; condition 0 a customer sat down, 1 idle, 2 his
+  // haircut is done.
+  virtual void EmployeeDialogTrigger(Engine::Object& employee, int groupId, int condition) = 0;
+  // The customer's line when his haircut is done.
   virtual void BarberServiceCompleteTrigger(Tourist& tourist) = 0;
 };
 

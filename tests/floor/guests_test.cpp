@@ -253,3 +253,15 @@ TEST_F(FloorGuests, LeavingTakesTheBackyardOnlyOnceTheCentreIsOpen) {
   EXPECT_EQ(manager->FindVicinalTourist(&center, 2, 1).size(), 1u);
   EXPECT_TRUE(manager->FindVicinalTourist(nullptr, 2, 5).empty());
 }
+
+TEST_F(FloorGuests, AnAdvertBuffRunningAtTheEndOfItsWaitOwesACustomer) {
+  build();
+  run(20);
+  store->SetAdvertisingShow(200, true);  // started in the middle of the 30 s wait
+  run(10.1f);
+  EXPECT_EQ(manager->bonusGuestAmount + static_cast<int>(guests().size()), 2);
+  store->SetAdvertisingShow(200, false);
+  int before = manager->bonusGuestAmount + static_cast<int>(guests().size());
+  run(30);
+  EXPECT_EQ(manager->bonusGuestAmount + static_cast<int>(guests().size()), before);
+}
