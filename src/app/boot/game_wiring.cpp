@@ -9,17 +9,22 @@
 #include "bridge/kelm_store_analytics.hpp"
 #include "bridge/vexo_bridge.hpp"
 #include "core/res/res.hpp"
+#include "core/scenes/canvas_m.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/widgets/language_texts.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "core/windows/windows.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
+#include "hud/bullet_bubble_panel.hpp"
 #include "state/achieve_manager.hpp"
 #include "state/bean_manager.hpp"
 #include "state/player_facts.hpp"
+#include "tutorial/guide_manager.hpp"
+#include "tutorial/guide_panel.hpp"
 
 namespace Lumen {
 
@@ -39,6 +44,47 @@ class GameTexts final : public LanguageTexts {
   }
 };
 
+// A tutorial step change as the analytics count it.
+void reportStep(int step) {
+  if (KelmManager::Instance) KelmManager::Instance->Event_guidance_click(step);
+}
+
+// An image of the HUD by its path under the HUD panel; none when the HUD lacks it (the overlay then blocks all taps
+// but its dialog).
+Image* hudImage(const std::string& path) {
+  Object* found = CanvasM::Instance ? CanvasM::Instance->object().find("MenuPanel/" + path) : nullptr;
+  if (!found) Log::warning("the tutorial points at \"MenuPanel/{}\", which the HUD lacks", path);
+  return found ? found->get<Image>() : nullptr;
+}
+
+// The main scene's first tutorial step: the welcome, whose tap sends the player to the building button.
+void startTutorial() {
+  GuideManager* g = GuideManager::Instance;
+  if (!g || !g->RunGuide || g->GuideStep() != 0) return;
+  g->DoGuide(nullptr, "key_guid_0", 2, 1, 0, [] {
+    GuideManager* guide = GuideManager::Instance;
+    if (!guide) return;
+    guide->GuideStep(1);
+    reportStep(1);
+    guide->DoGuide(hudImage("BottomMenu/AdornIcon"), "key_guid_1", 1, 2, 0, {});
+  });
+}
+
+// Each frame of the main scene: the free hand follows its target, and the promotion step ends the tutorial.
+void tutorialFrame() {
+  GuideManager* g = GuideManager::Instance;
+  if (!g) return;
+  g->SetFignerPos();
+  if (!g->RunGuide || g->GuideStep() != 18) return;
+  g->CompleteGuide();
+  reportStep(GuideManager::FinalStep);
+  if (BeanManager::Instance && DataManager::Instance)
+    BeanManager::Instance->SetNoAdsPackageLimitTime(DataManager::Instance->GetLimitTime(0));
+  if (CanvasM::Instance)
+    for (const char* icon : {"MenuPanel/RightMenu2/NoAds", "MenuPanel/RightMenu2/ShopIcon"})
+      if (Object* o = CanvasM::Instance->object().find(icon)) o->setActive(true);
+}
+
 }  // namespace
 
 struct GameWiring {
@@ -52,11 +98,13 @@ struct GameWiring {
   std::unique_ptr<BeanManager> store;
   std::unique_ptr<UIManagers> windows;
   std::unique_ptr<AchieveManager> achievements;
+  std::unique_ptr<GuideManager> guide;
   GameTexts texts;
 
   explicit GameWiring(bool developer) : host(developer) {}
   ~GameWiring() {
     if (LanguageTexts::Instance == &texts) LanguageTexts::Instance = nullptr;
+    guide.reset();
     achievements.reset();
     windows.reset();
     store.reset();
@@ -119,6 +167,30 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
   m.UIManagers = [&w](GameBoot&) { w.windows = std::make_unique<UIManagers>(); };
   m.AchieveManager = [&w, &prefs](GameBoot&) {
     w.achievements = std::make_unique<AchieveManager>(prefs, *w.data, *w.store);
+  };
+  m.GuideManager = [&w, &prefs](GameBoot&) {
+    w.guide = std::make_unique<GuideManager>(*w.store, prefs);
+    if (w.windows)
+      w.windows->GuideRunning = [] {
+        return GuideManager::Instance && (GuideManager::Instance->RunGuide || GuideManager::Instance->RunWeakGuide);
+      };
+  };
+  m.InitGuide = [](Object* panel, Object* finger) {
+    if (!GuideManager::Instance) return;
+    // Without its panel the tutorial shows nothing, and the rest of the scene's start-up still runs.
+    GuidePanel* guidePanel = panel ? panel->get<GuidePanel>() : nullptr;
+    if (!guidePanel) {
+      Log::warning("the main canvas has no \"GuidePanel\" with a guide panel: the tutorial shows nothing");
+      return;
+    }
+    GuideManager::Instance->InitGuide(*guidePanel, finger);
+  };
+  m.StartGuide = [] { startTutorial(); };
+  m.GuideFrame = [] { tutorialFrame(); };
+  m.SpawnBubbleAdron = [](int group) {
+    if (!UIManagers::Instance) return;
+    if (auto* panel = dynamic_cast<BulletBubblePanel*>(UIManagers::Instance->BulletBubblePanel.get()))
+      panel->SpawnBubbleAdron(group);
   };
   m.WindowFrameReset = [] {
     if (UIManagers::Instance) UIManagers::Instance->Update();

@@ -11,6 +11,9 @@
 #include "core/windows/dialogs.hpp"
 #include "engine/core/layout.hpp"
 #include "floor/register_floor_types.hpp"
+#include "hud/bullet_bubble_panel.hpp"
+#include "hud/game_object_follower.hpp"
+#include "tutorial/guide_panel.hpp"
 
 namespace Lumen {
 
@@ -22,6 +25,11 @@ void registerBootTypes(Engine::Layouts& layouts) {
   layouts.registerType<Fleeting>("Fleeting");
   layouts.registerType<IconFlyControl>("IconFlyControl");
   layouts.registerType<CurrencyCounter>("CurrencyCounter");
+  layouts.registerType<GuidePanel>("GuidePanel");
+  layouts.registerType<GuideMask>("GuideMask");
+  layouts.registerType<BulletBubblePanel>("BulletBubblePanel");
+  layouts.registerType<BulletBubbleItem>("BulletBubbleItem");
+  layouts.registerType<GameObjectFollower>("GameObjectFollower");
   // The widgets and generic dialogs that the windows of the main scene are made of.
   registerWidgetTypes(layouts);
   registerDialogTypes(layouts);

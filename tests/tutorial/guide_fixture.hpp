@@ -1,0 +1,122 @@
+#pragma once
+// The tutorial on a real screen: the guide panel and the free hand from their prefabs under a canvas, a button to
+// highlight and another the shade covers, and a player state over a small set of tables in a temporary folder, so
+// that the controller saves and wipes real preferences.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../core/ui_fixture.hpp"
+#include "../state/state_fixture.hpp"
+#include "core/tables/data_manager.hpp"
+#include "core/utils/game_services.hpp"
+#include "engine/platform/clock.hpp"
+#include "hud/bullet_bubble_panel.hpp"
+#include "hud/game_object_follower.hpp"
+#include "state/bean_manager.hpp"
+#include "tutorial/guide_manager.hpp"
+#include "tutorial/guide_panel.hpp"
+
+namespace Lumen::Testing {
+
+class GuideTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/lumen-guide-XXXXXX";
+    root = mkdtemp(name);
+    auto tables = fixtureTables();
+    tables["BulletBubble"] =
+        R"([{"ID":1,"Odds":1,"TargetGroup":-1,"Dailog1":"Lovely!","Dailog2":"So cute","Dailog3":"Wow"},
+            {"ID":2,"Odds":40,"TargetGroup":600,"Dailog1":"Nice nails","Dailog2":"Nice nails","Dailog3":"Nice nails"},
+            {"ID":3,"Odds":41,"TargetGroup":-1,"Dailog1":"!","Dailog2":"!","Dailog3":"!"}])";
+    fs::create_directories(root / "assets" / "Datas");
+    for (const char* t : kAllTables) {
+      auto it = tables.find(t);
+      std::ofstream(root / "assets" / "Datas" / (std::string(t) + ".json")) << (it == tables.end() ? "[]" : it->second);
+    }
+    auto o = Engine::Preferences::open(root / "save", clock);
+    ASSERT_TRUE(o.report.usable()) << o.report.message;
+    prefs = std::move(o.store);
+    World& w = ui.world();
+    w.addSystem<GameServices>(random, *prefs);
+    Layouts& l = *ui.layouts;
+    l.registerType<GuidePanel>("GuidePanel");
+    l.registerType<GuideMask>("GuideMask");
+    l.registerType<BulletBubblePanel>("BulletBubblePanel");
+    l.registerType<BulletBubbleItem>("BulletBubbleItem");
+    l.registerType<GameObjectFollower>("GameObjectFollower");
+    data = std::make_unique<DataManager>(root / "assets", random, clock);
+    DataManager::Instance = data.get();
+    // Something under the shade, and the control the tutorial points at.
+    covered = &button("Covered", {0, 500});
+    target = &button("Target", {0, -300});
+    panelObject = &l.instantiate("Prefabs/UI/Guide/GuidePanel", ui.canvas);
+    hand = &l.instantiate("Prefabs/UI/Guide/Finger", ui.canvas);
+    ui.frame();
+  }
+  void TearDown() override {
+    guide.reset();
+    store.reset();
+    DataManager::Instance = nullptr;
+    data.reset();
+    prefs.reset();
+    fs::remove_all(root);
+  }
+
+  Object& button(const char* name, Vec2 at) {
+    Object& o = ui.world().create(name, ui.canvas);
+    auto& rt = RectTransform::of(o);
+    rt.anchoredPosition = at;
+    rt.sizeDelta = {240, 120};
+    o.add<Image>().setSprite(&ui.ui->sprite("ui/button_green"));
+    o.add<Button>().onClick.add([this, name] { clicks.push_back(name); });
+    return o;
+  }
+
+  // The store over the preferences as they are, then the controller, which hands its panel the scene's parts.
+  GuideManager& startGuide() {
+    guide.reset();
+    store.reset();
+    StoreSetup setup;
+    setup.prefs = prefs.get();
+    setup.clock = &clock;
+    setup.data = data.get();
+    setup.random = &random;
+    store = std::make_unique<BeanManager>(setup);
+    guide = std::make_unique<GuideManager>(*store, *prefs);
+    guide->InitGuide(panelObject->require<GuidePanel>(), hand);
+    ui.frame();
+    return *guide;
+  }
+  GuidePanel& panel() { return panelObject->require<GuidePanel>(); }
+  bool shown(const char* path) {
+    Object* o = panelObject->find(path);
+    return o && o->activeInHierarchy();
+  }
+  void tapDialog() {
+    ui.run(0.3f);  // the dialog pops in
+    ui.tap(panelObject->child("Dialog/DialogBg"));
+    ui.frame();
+  }
+
+  fs::path root;
+  Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
+  Engine::Random random{7};
+  UiWorld ui;
+  std::unique_ptr<Engine::Preferences> prefs;
+  std::unique_ptr<DataManager> data;
+  std::unique_ptr<BeanManager> store;
+  std::unique_ptr<GuideManager> guide;
+  Object* covered = nullptr;
+  Object* target = nullptr;
+  Object* panelObject = nullptr;
+  Object* hand = nullptr;
+  std::vector<std::string> clicks;
+};
+
+}  // namespace Lumen::Testing
