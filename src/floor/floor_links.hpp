@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.hpp"
 
 namespace Lumen {
 
 namespace Engine {
-class Graphic;
 class Object;
 class WorldRenderable;
 }  // namespace Engine
@@ -46,44 +46,45 @@ class BuildEffect {
   virtual void DelayPlay(Engine::WorldRenderable* target, float delay) = 0;
 };
 
+// The customers on the floor, found by place: the customer manager implements it beside GuestExits.
+class VicinalGuests {
+ public:
+  virtual ~VicinalGuests() = default;
+  // The customers within `r` of `center`, in the order they came, at most `amount` of them.
+  virtual std::vector<Tourist*> FindVicinalTourist(Engine::Vec3 center, float r, int amount) = 0;
+};
+
+// The tutorial as the floor sees it: whether a step-driven guide or a hint runs, its step, its target, and its
+// overlay. The tutorial's owner sets `Instance` and clears it; with none the floor acts as after the tutorial.
+class FloorGuide {
+ public:
+  static inline FloorGuide* Instance = nullptr;
+
+  virtual ~FloorGuide() = default;
+  virtual bool RunGuide() const = 0;
+  virtual bool RunWeakGuide() const = 0;
+  virtual int GuideStep() const = 0;
+  // Stores and saves the step; the caller sends the analytics event.
+  virtual void SetGuideStep(int step) = 0;
+  // The object the guide points at (the first coin of the coin step), or nullptr.
+  virtual Engine::Object* GuideTarget() const = 0;
+  virtual void SetGuideTarget(Engine::Object* target) = 0;
+  // Moves the overlay's mark over this screen point (pixels, y down).
+  virtual void PlaceMark(Engine::Vec2 screen) = 0;
+  // Shows the overlay with the localised `info` (dialogPos 0 upper, 1 centre, 2 lower; showDialog 1 pop-in,
+  // 2 big arrow, 3 small arrow; dir the arrow's direction), the target highlighted when given, and with an action
+  // a dialog whose tap runs it.
+  virtual void DoGuide(Engine::Object* target, const std::string& info, int dialogPos, int showDialog, int dir,
+                       std::function<void()> action) = 0;
+  // Takes the free pointing finger away.
+  virtual void HideFigner() = 0;
+};
+
 // The timed barber rush as the floor sees it: whether it runs, and the silver and gold its haircuts have earned.
 struct BarberRush {
   bool BarBerBeginB = false;
   int64_t Silver = 0;
   int64_t Gold = 0;
-};
-
-// The tutorial as the floor sees it: whether it or a hint runs, its step, and its overlay. The tutorial's controller
-// implements it and sets `Instance` while it lives; with none the floor plays as after the tutorial.
-class FloorGuide {
- public:
-  static inline FloorGuide* Instance = nullptr;
-  virtual ~FloorGuide() = default;
-  virtual bool RunGuide() const = 0;
-  virtual bool RunWeakGuide() const = 0;
-  virtual int GuideStep() const = 0;
-  // Stores the step and reports it to the analytics as a guidance click.
-  virtual void SetGuideStep(int step) = 0;
-  // Shows the overlay with the text of `info`, highlighting `target` when given; `action` runs on a tap of the
-  // dialog. dialogPos 0 upper, 1 centre, 2 lower; showDialog 1 plain, 2 big arrow, 3 small arrow.
-  virtual void DoGuide(Engine::Graphic* target, const std::string& info, int dialogPos, int showDialog, int dir,
-                       std::function<void()> action) = 0;
-  // Clears the target of the overlay's highlight mask.
-  virtual void ClearGuideTarget() = 0;
-  virtual void StopGuide() = 0;
-};
-
-// The speech bubbles of the floor, as the barber station triggers them. Set by the speech manager while it lives;
-// with none nobody speaks.
-class FloorSpeech {
- public:
-  static inline FloorSpeech* Instance = nullptr;
-  virtual ~FloorSpeech() = default;
-  // An employee's line over `employee`: groupId -1 is a stylist; condition 0 a customer sat down, 1 idle, 2 his
-  // haircut is done.
-  virtual void EmployeeDialogTrigger(Engine::Object& employee, int groupId, int condition) = 0;
-  // The customer's line when his haircut is done.
-  virtual void BarberServiceCompleteTrigger(Tourist& tourist) = 0;
 };
 
 }  // namespace Lumen

@@ -1,16 +1,24 @@
 #include "floor/register_floor_types.hpp"
 
 #include "engine/core/layout.hpp"
+#include "floor/camera/zoom_in_zoom_out.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourist.hpp"
 #include "floor/guests/tourists_manager.hpp"
+#include "floor/pickups/coin_thrower.hpp"
+#include "floor/pickups/drop_coin.hpp"
+#include "floor/speech/dialog_box.hpp"
+#include "floor/speech/dialog_manager.hpp"
 #include "floor/staff/employee_hairstylist.hpp"
 #include "floor/stations/dummy_service.hpp"
 #include "floor/stations/haircut_bubble.hpp"
 #include "floor/stations/haircut_server.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
+#include "floor/visuals/scaled_spine_effect.hpp"
+#include "floor/visuals/server_progressbar.hpp"
+#include "floor/visuals/spine_service.hpp"
 #include "floor/walking/abstract_character.hpp"
 #include "floor/walking/path_agent.hpp"
 #include "floor/walking/spine_character.hpp"
@@ -32,11 +40,24 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<SpineEffect>("SpineEffect");
   layouts.registerType<WatchArea>("WatchArea");
   layouts.registerType<TouristsManager>("TouristsManager");
-  layouts.registerType<GameObjectFollower>("GameObjectFollower");
   layouts.registerType<HaircutServer>("HaircutServer");
   layouts.registerType<ChoosehairBubble>("ChoosehairBubble");
   layouts.registerType<HaircutProgressbar>("HaircutProgressbar");
   layouts.registerType<EmployeeHairstylist>("EmployeeHairstylist");
+  layouts.registerType<CoinThrower>("CoinThrower");
+  layouts.registerType<DropCoin>("DropCoin");
+  layouts.registerType<DropPrestige>("DropPrestige");
+  layouts.registerType<DropRareCoin>("DropRareCoin");
+  layouts.registerType<ZoomInZoomOut>("ZoomInZoomOut");
+  layouts.registerType<DialogManager>("DialogManager");
+  layouts.registerType<DialogBox>("DialogBox");
+  layouts.registerType<SpineService>("SpineService");
+  layouts.registerType<DummyServiceTap>("DummyServiceTap");
+  layouts.registerType<ClickObj>("ClickObj");
+  layouts.registerType<ClickAble>("ClickAble");
+  layouts.registerType<ScaledSpineEffect>("ScaledSpineEffect");
+  layouts.registerType<ServerProgressbar>("ServerProgressbar");
+  layouts.registerType<ServerBubble>("ServerBubble");
 }
 
 }  // namespace Lumen

@@ -1,7 +1,7 @@
 #pragma once
 // The customers' floor for the guest, haircut and stylist tests: the test layout GuestsFloor (coordinator, customer
 // manager, two barber chairs and their queue) over tables with a few customer kinds and hairstyles, the object
-// pool, and a stand-in tutorial and speech manager that record what they are asked.
+// pool, and a finger that records where it points.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,39 +16,23 @@
 #include "floor/stations/haircut_server.hpp"
 #include "floor/walking/spine_character.hpp"
 #include "floor_fixture.hpp"
+#include "tutorial/finger_follower.hpp"
+#include "tutorial/guide_manager.hpp"
 
 namespace Lumen::Testing {
 
-struct FakeGuide : FloorGuide {
-  FloorRecord* record = nullptr;
-  bool run = false, weak = false;
-  int step = 0;
-  bool RunGuide() const override { return run; }
-  bool RunWeakGuide() const override { return weak; }
-  int GuideStep() const override { return step; }
-  void SetGuideStep(int s) override {
-    step = s;
-    record->add("step " + std::to_string(s));
+// The floor's finger as a test sees it: where it points, in which style, and what a press runs.
+class TestFinger : public Engine::Component, public FingerFollower {
+ public:
+  Engine::Handle<Engine::Object> target;
+  FingerStyle style = FingerStyle::Normal;
+  void Init(Engine::Object* t, Engine::Vec2, FingerStyle s) override {
+    target = t;
+    style = s;
   }
-  void DoGuide(Engine::Graphic*, const std::string& info, int, int, int, std::function<void()> action) override {
-    record->add("guide " + info);
-    next = std::move(action);
+  void press() {
+    if (auto fn = PointerDownAction) fn();
   }
-  void ClearGuideTarget() override { record->add("clear target"); }
-  void StopGuide() override { record->add("stop guide"); }
-  // Taps the dialog shown last.
-  void tapDialog() {
-    if (auto fn = std::exchange(next, nullptr)) fn();
-  }
-  std::function<void()> next;
-};
-
-struct FakeSpeech : FloorSpeech {
-  FloorRecord* record = nullptr;
-  void EmployeeDialogTrigger(Engine::Object&, int, int condition) override {
-    record->add("stylist says " + std::to_string(condition));
-  }
-  void BarberServiceCompleteTrigger(Tourist&) override { record->add("customer says done"); }
 };
 
 class GuestFloor : public FloorTest {
@@ -80,13 +64,10 @@ class GuestFloor : public FloorTest {
     world.addSystem<Engine::ObjectPool>(world, *layouts);
     Engine::registerPhysicsTypes(*layouts);
     Engine::registerAnimTypes(*layouts);
-    guide.record = &record;
-    speech.record = &record;
-    FloorSpeech::Instance = &speech;
+    layouts->registerType<TestFinger>("TestFinger");
   }
   void TearDown() override {
-    FloorGuide::Instance = nullptr;
-    FloorSpeech::Instance = nullptr;
+    guide.reset();
     FloorTest::TearDown();
     DataManager::Instance = nullptr;
   }
@@ -126,8 +107,14 @@ class GuestFloor : public FloorTest {
     return std::find(record.lines.begin(), record.lines.end(), line) != record.lines.end();
   }
 
-  FakeGuide guide;
-  FakeSpeech speech;
+  // The tutorial, when a test starts one: it begins a new game, so it comes before the floor is built.
+  GuideManager& startGuide() {
+    guide = std::make_unique<GuideManager>(*store, *prefs);
+    return *guide;
+  }
+  TestFinger* fingerOf(Tourist& t) { return t.finger ? t.finger->get<TestFinger>() : nullptr; }
+
+  std::unique_ptr<GuideManager> guide;
   Engine::Object* floor = nullptr;
   TouristsManager* manager = nullptr;
   HaircutServer* barber = nullptr;

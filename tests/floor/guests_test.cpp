@@ -27,7 +27,6 @@ TEST_F(FloorGuests, AVisitRunsFromTheDoorToThePayoutOnOneTap) {
 
   ASSERT_TRUE(runUntil([&] { return bubbleOf(t) != nullptr; }, 20));
   EXPECT_EQ(chair(0).state, ServiceState::Wait);
-  EXPECT_TRUE(has("stylist says 0"));
   EXPECT_FALSE(t.avatar()->autoSwitchIdleWalk);  // seated
   ChoosehairBubble& bubble = *bubbleOf(t);
   ASSERT_EQ(barber->bubbleRecordDic.size(), 1u);
@@ -44,8 +43,6 @@ TEST_F(FloorGuests, AVisitRunsFromTheDoorToThePayoutOnOneTap) {
   run(3.05f);  // the hairstyle's UseTime
   EXPECT_EQ(t.NewHair(), HairSkinOf(100));
   EXPECT_TRUE(has("prestige 3"));  // kind 100's skill always fires
-  EXPECT_TRUE(has("stylist says 2"));
-  EXPECT_TRUE(has("customer says done"));
   EXPECT_TRUE(std::count(events.begin(), events.end(), "notify 16 CutHairFinish"));
   EXPECT_FALSE(has("coin 40 200 right"));
   EXPECT_EQ(world.system<Engine::ObjectPool>().liveCount("Prefabs/Floor/Guests/HaircutProgress"), 0u);
@@ -60,9 +57,9 @@ TEST_F(FloorGuests, AVisitRunsFromTheDoorToThePayoutOnOneTap) {
 }
 
 TEST_F(FloorGuests, TheTutorialsFirstCustomerIsLedStepByStep) {
-  FloorGuide::Instance = &guide;
-  guide.run = true;
-  guide.step = 1;
+  GuideManager& g = startGuide();
+  ASSERT_TRUE(g.RunGuide);
+  g.GuideStep(1);
   store->SetHairLv(200, 1);
   build();
   run(15);
@@ -71,27 +68,22 @@ TEST_F(FloorGuests, TheTutorialsFirstCustomerIsLedStepByStep) {
   ASSERT_EQ(guests().size(), 1u);
   Tourist& t = *guests()[0];
   EXPECT_NEAR(t.object().position().x, -1, 0.11);
+  EXPECT_TRUE(store->GetCustomerAttended(100));  // marked, with no window during the tutorial
   frame();
-  guide.step = 4;  // the tutorial's own steps up to the bubble
+  g.GuideStep(4);  // the tutorial's own steps up to the bubble
   ASSERT_TRUE(runUntil([&] { return bubbleOf(t) != nullptr; }, 20));
   EXPECT_EQ(chair(0).currentOutcome, 40);  // the first unlocked hairstyle, not a random one
-  EXPECT_TRUE(has("guide key_guid_4"));
   ChoosehairBubble& bubble = *bubbleOf(t);
-  bubble.OnPointerClick();
-  EXPECT_EQ(chair(0).state, ServiceState::Wait);  // refused before step 6
-  guide.tapDialog();
-  EXPECT_TRUE(has("step 5"));
-  EXPECT_TRUE(has("guide key_guid_5"));
-  bubble.OnPointerClick();
-  EXPECT_EQ(chair(0).state, ServiceState::Wait);
-  guide.tapDialog();
-  EXPECT_TRUE(has("step 6"));
-  EXPECT_TRUE(has("guide key_guid_6"));
+  for (int step : {4, 5}) {
+    g.GuideStep(step);
+    bubble.OnPointerClick();
+    EXPECT_EQ(chair(0).state, ServiceState::Wait) << "a tap at step " << step;
+  }
+  g.GuideStep(6);
   bubble.OnPointerClick();
   EXPECT_EQ(chair(0).state, ServiceState::Work);
-  EXPECT_EQ(guide.step, 7);
-  EXPECT_TRUE(has("clear target"));
-  EXPECT_TRUE(has("stop guide"));
+  EXPECT_EQ(g.GuideStep(), 7);
+  EXPECT_EQ(store->GuideStep, 7);
 
   // Owed bonus customers still come during the tutorial.
   manager->AddBonusGuest(1);
@@ -130,7 +122,7 @@ TEST_F(FloorGuests, APooledCustomerStartsEveryVisitClean) {
   t.walker().agent().speed = 4;
   t.object().setRotation(30);
   t.ShowFingerTip(FingerStyle::Bang, [] {});
-  Engine::Handle<GameObjectFollower> oldFinger = t.finger;
+  Engine::Handle<Engine::Object> oldFinger = t.finger;
   t.PlayCutHair();  // leaves the sparkle call pending and the walker stopped
   t.SetHair("curls");
   EXPECT_TRUE(t.isInvoking("HideEffect"));

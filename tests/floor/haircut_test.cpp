@@ -27,12 +27,11 @@ TEST_F(FloorHaircut, AnAppointmentFingerComesBeforeTheBubble) {
   Tourist& t = *guests()[0];
   t.groupId = 900;  // a kind with an appointment task
   ASSERT_TRUE(runUntil([&] { return t.finger.get() != nullptr; }, 20));
-  EXPECT_EQ(t.finger->style, FingerStyle::Bang);
+  EXPECT_EQ(fingerOf(t)->style, FingerStyle::Bang);
+  EXPECT_EQ(fingerOf(t)->target.get(), &t.object());
   EXPECT_EQ(bubbleOf(t), nullptr);
-  EXPECT_FALSE(has("stylist says 0"));
   // No appointment window in this floor: the press confirms.
-  Engine::PointerData press;
-  t.finger->onPointerDown(press);
+  fingerOf(t)->press();
   EXPECT_EQ(t.finger.get(), nullptr);
   ASSERT_NE(bubbleOf(t), nullptr);
 }

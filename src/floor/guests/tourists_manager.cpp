@@ -28,6 +28,7 @@
 #include "floor/walking/spine_character.hpp"
 #include "floor/watch_area.hpp"
 #include "state/bean_manager.hpp"
+#include "tutorial/guide_manager.hpp"
 
 namespace Lumen {
 
@@ -56,13 +57,13 @@ const DataManager& tables() {
 }
 
 bool guideRuns() {
-  const FloorGuide* g = FloorGuide::Instance;
-  return g && g->RunGuide();
+  const GuideManager* g = GuideManager::Instance;
+  return g && g->RunGuide;
 }
 
 bool anyGuideRuns() {
-  const FloorGuide* g = FloorGuide::Instance;
-  return g && (g->RunGuide() || g->RunWeakGuide());
+  const GuideManager* g = GuideManager::Instance;
+  return g && (g->RunGuide || g->RunWeakGuide);
 }
 }  // namespace
 
@@ -270,9 +271,16 @@ std::vector<Tourist*> TouristsManager::Tourists() const {
 }
 
 std::vector<Tourist*> TouristsManager::FindVicinalTourist(const Object* center, float r, int amount) const {
+  if (!center) return {};
+  return nearby(center->position(), r, amount);
+}
+
+std::vector<Tourist*> TouristsManager::FindVicinalTourist(Vec3 center, float r, int amount) {
+  return nearby(center, r, amount);
+}
+
+std::vector<Tourist*> TouristsManager::nearby(Vec3 c, float r, int amount) const {
   std::vector<Tourist*> out;
-  if (!center) return out;
-  Vec3 c = center->position();
   for (Tourist* t : Tourists()) {
     if (static_cast<int>(out.size()) >= amount) break;
     Vec3 p = t->object().position();

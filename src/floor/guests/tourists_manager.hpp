@@ -7,7 +7,7 @@
 //
 //   <Object name="Guests"><TouristsManager spawnArea="/Floor/Street/Spawn" backyardExitArea="/Floor/Yard/Exit"
 //     tutorialSpawnArea="/Floor/Street/TutorialSpawn" wanderAreas="/Floor/Hall/Wander"
-//     guestPrefabs="100 900 1000" fingerprefab="Prefabs/Floor/Guests/Finger"/></Object>
+//     guestPrefabs="100 900 1000" fingerprefab="Prefabs/UI/Guide/FingerFollower"/></Object>
 //
 // A word of guestPrefabs is a kind ("900", dressed from the shared template guestPrefab) or a kind with its own
 // template ("900=Prefabs/Floor/Guests/Customer900").
@@ -24,7 +24,7 @@ namespace Lumen {
 class Tourist;
 class WatchArea;
 
-class TouristsManager : public Engine::Component, public GuestExits {
+class TouristsManager : public Engine::Component, public GuestExits, public VicinalGuests {
  public:
   struct GuestPrefab {
     int groupId = 0;
@@ -34,6 +34,7 @@ class TouristsManager : public Engine::Component, public GuestExits {
   static constexpr float kFirstUnlockCheck = 4;
   static constexpr float kUnlockCheckPeriod = 10;
   static constexpr int kAdvertBuffs[2] = {200, 400};
+  static constexpr const char* kFingerPrefab = "Prefabs/UI/Guide/FingerFollower";
 
   // The scene's manager; nullptr while there is none.
   static TouristsManager* Instance;
@@ -43,7 +44,7 @@ class TouristsManager : public Engine::Component, public GuestExits {
   std::vector<Engine::Handle<WatchArea>> wanderAreas;
   std::string guestPrefab = "Prefabs/Floor/Guests/Customer";
   std::vector<GuestPrefab> guestPrefabs;
-  std::string fingerprefab = "Prefabs/Floor/Guests/Finger";
+  std::string fingerprefab = kFingerPrefab;
   // The ordinary customers on the floor, in creation order; destroyed ones drop out.
   std::vector<Engine::Handle<Tourist>> tourists;
   float defaultSpawnGuestInterval = 10;
@@ -67,6 +68,7 @@ class TouristsManager : public Engine::Component, public GuestExits {
   void GuestAccelerateLeave(Tourist& tourist);
   // The customers, in list order, at most r away from center (both ends count), the first `amount` of them.
   std::vector<Tourist*> FindVicinalTourist(const Engine::Object* center, float r, int amount) const;
+  std::vector<Tourist*> FindVicinalTourist(Engine::Vec3 center, float r, int amount) override;
   // The customers on the floor, in creation order.
   std::vector<Tourist*> Tourists() const;
   void CheckTouristUnlockCondition();
@@ -79,6 +81,7 @@ class TouristsManager : public Engine::Component, public GuestExits {
   void load(const Engine::Properties& p) override;
 
  private:
+  std::vector<Tourist*> nearby(Engine::Vec3 center, float r, int amount) const;
   void arrive(WatchArea* area);
   const GuestPrefab& prefabOf(int groupId) const;
   void despawn(Tourist& tourist);

@@ -2,26 +2,33 @@
 
 #include <algorithm>
 
+#include "bridge/kelm_manager.hpp"
 #include "core/game_manager.hpp"
 #include "core/notify.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/graphic.hpp"
-#include "floor/floor_links.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/tourist.hpp"
 #include "floor/stations/haircut_server.hpp"
+#include "tutorial/guide_manager.hpp"
+#include "tutorial/guide_panel.hpp"
 
 namespace Lumen {
 
 using namespace Engine;
 
 namespace {
-FloorGuide* guide() { return FloorGuide::Instance; }
+GuideManager* guide() { return GuideManager::Instance; }
 bool guideAt(int step) {
-  FloorGuide* g = guide();
-  return g && g->RunGuide() && g->GuideStep() == step;
+  GuideManager* g = guide();
+  return g && g->RunGuide && g->GuideStep() == step;
+}
+// Moves the tutorial on and reports the step reached.
+void stepTo(GuideManager& g, int step) {
+  g.GuideStep(step);
+  if (KelmManager* kelm = KelmManager::Instance) kelm->Event_guidance_click(step);
 }
 bool rushRuns() {
   GameContext* ctx = GameContext::ctx;
@@ -67,13 +74,13 @@ void ChoosehairBubble::Init(Tourist& t, const std::string& sprite, std::function
   if (guideAt(4)) {
     Handle<ChoosehairBubble> self(this);
     guide()->DoGuide(nullptr, "key_guid_4", 2, 1, 0, [self] {
-      FloorGuide* g = guide();
+      GuideManager* g = guide();
       if (!g) return;
-      g->SetGuideStep(5);
+      stepTo(*g, 5);
       g->DoGuide(nullptr, "key_guid_5", 2, 1, 0, [self] {
-        FloorGuide* g2 = guide();
+        GuideManager* g2 = guide();
         if (!g2) return;
-        g2->SetGuideStep(6);
+        stepTo(*g2, 6);
         ChoosehairBubble* b = self.get();
         g2->DoGuide(b ? b->hairstyle.get() : nullptr, "key_guid_6", 2, 3, 1, nullptr);
       });
@@ -94,8 +101,8 @@ void ChoosehairBubble::follow() {
 
 void ChoosehairBubble::update() {
   follow();
-  FloorGuide* g = guide();
-  if (g && (g->RunGuide() || g->RunWeakGuide()))
+  GuideManager* g = guide();
+  if (g && (g->RunGuide || g->RunWeakGuide))
     if (HaircutServer* s = HaircutServer::Instance) s->HideFingerTips();
 }
 
@@ -112,8 +119,8 @@ Routine ChoosehairBubble::autoConfirm() {
 
 void ChoosehairBubble::OnPointerClick() {
   if (rushRuns() || isConfirmed) return;
-  FloorGuide* g = guide();
-  if (g && g->RunGuide() && g->GuideStep() < 6) return;
+  GuideManager* g = guide();
+  if (g && g->RunGuide && g->GuideStep() < 6) return;
   isConfirmed = true;
   confirm();
 }
@@ -131,9 +138,10 @@ void ChoosehairBubble::confirm() {
     GameManager::Instance->OnNotify(Notify::CutHair, &body);
   }
   if (tutorialTap) {
-    FloorGuide* g = guide();
-    g->SetGuideStep(7);
-    g->ClearGuideTarget();
+    GuideManager* g = guide();
+    stepTo(*g, 7);
+    if (GuidePanel* panel = g->GuidePanel.get())
+      if (GuideMask* mask = panel->markPanel.get()) mask->target.reset();
     g->StopGuide();
   }
   Release();

@@ -20,12 +20,15 @@
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourist.hpp"
 #include "floor/guests/tourists_manager.hpp"
+#include "floor/speech/dialog_manager.hpp"
 #include "floor/staff/employee_hairstylist.hpp"
 #include "floor/stations/haircut_bubble.hpp"
 #include "floor/stations/service.hpp"
 #include "floor/walking/abstract_character.hpp"
 #include "floor/watch_area.hpp"
 #include "state/bean_manager.hpp"
+#include "tutorial/finger_follower.hpp"
+#include "tutorial/guide_manager.hpp"
 
 namespace Lumen {
 
@@ -108,8 +111,8 @@ void HaircutServer::TakeUpGuest() {
 
   std::vector<HairBean::Hair*> unlocked = store().GetUnlockedHair();
   if (unlocked.empty()) throw NotFoundError("no hairstyle is unlocked to cut");
-  FloorGuide* guide = FloorGuide::Instance;
-  bool firstCut = guide && guide->RunGuide() && guide->GuideStep() == 1;
+  GuideManager* guide = GuideManager::Instance;
+  bool firstCut = guide && guide->RunGuide && guide->GuideStep() == 1;
   HairBean::Hair* picked = firstCut ? unlocked.front() : rng(world()).pick(unlocked);
   std::pair<int, int> style{picked->HairGroup, picked->HairLevel()};
   bool rush = GameContext::ctx && GameContext::ctx->barberRush.BarBerBeginB;
@@ -150,8 +153,9 @@ void HaircutServer::TakeUpGuest() {
       if (int v = t->Skill3_ExtraRareCurrency(); v > 0) ctx.Coins().ThrowRareCurrency(v, feet, s->isMoneyJumpToRight);
     EmployeeHairstylist* stylist = self->stylistOf(*s);
     if (stylist) stylist->StopWork();
-    if (FloorSpeech* speech = FloorSpeech::Instance) {
-      if (stylist) speech->EmployeeDialogTrigger(stylist->object(), -1, 2);
+    if (DialogManager* speech = DialogManager::Instance) {
+      if (stylist)
+        speech->EmployeeDialogTrigger(stylist->object(), DialogManager::kStylists, DialogManager::kStylistDone);
       speech->BarberServiceCompleteTrigger(*t);
     }
   };
@@ -213,8 +217,9 @@ void HaircutServer::seat(Service& chair, unsigned visit, std::string icon) {
   const AppointmentTask* task = tables().PickAppointmentTask(guest->groupId);
   if (!task) {
     showBubble(chair, *guest, icon);
-    if (FloorSpeech* speech = FloorSpeech::Instance)
-      if (EmployeeHairstylist* s = stylistOf(chair)) speech->EmployeeDialogTrigger(s->object(), -1, 0);
+    if (DialogManager* speech = DialogManager::Instance)
+      if (EmployeeHairstylist* s = stylistOf(chair))
+        speech->EmployeeDialogTrigger(s->object(), DialogManager::kStylists, DialogManager::kStylistWaiting);
     return;
   }
   Log::info("触发预约任务");
@@ -320,10 +325,12 @@ Routine HaircutServer::idleSpeech() {
     std::vector<Service*> idle;
     for (auto& s : services)
       if (s && s->state == ServiceState::Idle) idle.push_back(s.get());
-    if (idle.empty() || !FloorSpeech::Instance) continue;
+    if (idle.empty() || !DialogManager::Instance) continue;
     if (EmployeeHairstylist* s = stylistOf(*rng(world()).pick(idle)))
-      world().guarded(&object(), "stylist speech",
-                      [&] { FloorSpeech::Instance->EmployeeDialogTrigger(s->object(), -1, 1); });
+      world().guarded(&object(), "stylist speech", [&] {
+        DialogManager::Instance->EmployeeDialogTrigger(s->object(), DialogManager::kStylists,
+                                                       DialogManager::kStylistFree);
+      });
   }
 }
 
@@ -347,17 +354,19 @@ void HaircutServer::OnAutoConfirmStart() {
 void HaircutServer::ShowFingerTip(ChoosehairBubble& bubble) {
   if (!fingerTip) {
     std::string layout =
-        TouristsManager::Instance ? TouristsManager::Instance->fingerprefab : "Prefabs/Floor/Guests/Finger";
-    fingerTip = &world().system<Layouts>().instantiate(layout, uiLayer()).require<GameObjectFollower>();
+        TouristsManager::Instance ? TouristsManager::Instance->fingerprefab : TouristsManager::kFingerPrefab;
+    fingerTip = &world().system<Layouts>().instantiate(layout, uiLayer());
   }
-  fingerTip->object().setActive(true);
-  fingerTip->Init(bubble.object(), {0, 0}, FingerStyle::Normal);
+  FingerFollower* f = fingerTip->get<FingerFollower>();
+  if (!f) throw NotFoundError(fingerTip->path() + " has no finger to point with");
+  fingerTip->setActive(true);
+  f->Init(&bubble.object(), {0, 0}, FingerStyle::Normal);
   IsFingerTipShowing = true;
   currentFingerTarget = &bubble;
 }
 
 void HaircutServer::HideFingerTips() {
-  if (fingerTip) fingerTip->object().setActive(false);
+  if (fingerTip) fingerTip->setActive(false);
   IsFingerTipShowing = false;
   currentFingerTarget.reset();
 }

@@ -24,7 +24,6 @@ namespace Lumen {
 
 class ChoosehairBubble;
 class EmployeeHairstylist;
-class GameObjectFollower;
 class Tourist;
 class WatchArea;
 struct AppointmentTask;
@@ -69,7 +68,8 @@ class HaircutServer : public Server {
   std::vector<std::pair<Engine::Handle<ChoosehairBubble>, double>> bubbleRecordDic;
   bool IsFingerTipShowing = false;
   Engine::Handle<ChoosehairBubble> currentFingerTarget;
-  Engine::Handle<GameObjectFollower> fingerTip;
+  // The time-out finger's object, made on first use.
+  Engine::Handle<Engine::Object> fingerTip;
 
   void SetLevel(Service& service, int level) override;
   // Sends away every customer still waiting at a chair; running haircuts finish.

@@ -1,0 +1,41 @@
+#pragma once
+// One speech bubble over a customer's or a worker's head: it shows a line for a few seconds, floating along with
+// the one who speaks, and then goes back to the pool.
+//
+//   <Object name="DialogBox"><RectTransform size="380,130" pivot="0.5,0"/><Image sprite="speech/bubble"
+//     type="sliced"/><DialogBox offset="0,1.9"/><Object name="Text"><RectTransform anchors="stretch"/><Text/>
+//     </Object></Object>
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
+
+namespace Lumen::Engine {
+class Text;
+}
+
+namespace Lumen {
+
+class DialogBox : public Engine::Component {
+ public:
+  Engine::Handle<Engine::Text> dialogText;
+  float duration = 4;
+  // From the followed object's feet to the bubble's foot, world units.
+  Engine::Vec2 offset{0, 1.9f};
+  Engine::Handle<Engine::Object> follow;
+
+  // Follows `target`, shows `content` (a language key, or a ready text, which passes unchanged) and closes after
+  // `seconds`.
+  void InitDialog(Engine::Object& target, const std::string& content, float seconds);
+  void close();
+
+  void awake() override;
+  void lateUpdate() override;
+  void load(const Engine::Properties& p) override;
+
+ private:
+  void place();
+};
+
+}  // namespace Lumen
