@@ -13,6 +13,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
 
@@ -88,9 +89,14 @@ Routine BulletBubblePanel::Cross(std::string info) {
   co_await Seconds{0.2f};
   if (!item) co_return;
   ui.rebuild(rt);
-  // The panel covers the screen; its local space is canvas units with the origin in its middle.
+  // W and H are the screen's size in canvas units; the panel spans the screen's width over its upper half, so its
+  // middle lies a quarter below the top edge and the comments keep to the upper quarter.
   Vec2 size = rt.size();
-  float W = panel.w, H = panel.h;
+  float W = panel.w, H = panel.h * 2;
+  if (Canvas* canvas = RectTransform::of(object()).canvas()) {
+    Rect screen = RectTransform::of(canvas->object()).rect();
+    W = screen.w, H = screen.h;
+  }
   Random& rng = SharedRandom();
   float x = (size.x + W) * 0.5f;
   float y = std::max(0.f, H * 0.25f - size.y) * rng.unit();

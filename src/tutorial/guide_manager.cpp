@@ -34,15 +34,21 @@ bool guideScreenPoint(const Object& target, Vec2& screen) {
   return true;
 }
 
-GuideManager::GuideManager(BeanBaseManager& store, Preferences& prefs) : store_(store), prefs_(prefs) {
+GuideManager::GuideManager(BeanBaseManager& store, Preferences& prefs, std::vector<std::string> kept)
+    : store_(store), prefs_(prefs) {
   Instance = this;
   GuideStep(store_.GuideStep);
   if (guideStep_ <= FinalStep - 1) {
     RunGuide = true;
     GuideStep(0);
-    // An unfinished tutorial means a fresh game: nothing of the old save is kept.
+    // An unfinished tutorial means a fresh game: nothing of the old game is kept.
+    std::vector<std::pair<std::string, int64_t>> keep;
+    for (const std::string& key : kept)
+      if (prefs_.has(key)) keep.emplace_back(key, prefs_.getInt(key));
     prefs_.removeAll();
+    for (const auto& [key, value] : keep) prefs_.setInt(key, value);
     store_.ReLoadBean();
+    store_.SaveBean();
   }
 }
 

@@ -13,6 +13,7 @@
 // A tutorial left unfinished at quit (a stored step of 21 or lower) starts again from a fresh game.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
@@ -35,8 +36,9 @@ class GuideManager {
   static GuideManager* Instance;
   static constexpr int FinalStep = 22;
 
-  // Takes the step from the store; below the last step it wipes the save and reloads the store's defaults.
-  GuideManager(BeanBaseManager& store, Engine::Preferences& prefs);
+  // Takes the step from the store; below the last step it wipes the save and reloads the store's defaults. The
+  // integer preferences named in `kept` (the player's privacy consent) are no game progress and survive the wipe.
+  GuideManager(BeanBaseManager& store, Engine::Preferences& prefs, std::vector<std::string> kept = {});
   ~GuideManager();
   GuideManager(const GuideManager&) = delete;
   GuideManager& operator=(const GuideManager&) = delete;

@@ -88,7 +88,7 @@ class GuideTest : public ::testing::Test {
     setup.data = data.get();
     setup.random = &random;
     store = std::make_unique<BeanManager>(setup);
-    guide = std::make_unique<GuideManager>(*store, *prefs);
+    guide = std::make_unique<GuideManager>(*store, *prefs, std::vector<std::string>{"consent"});
     guide->InitGuide(panelObject->require<GuidePanel>(), hand);
     ui.frame();
     return *guide;

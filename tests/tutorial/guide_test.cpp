@@ -20,8 +20,10 @@ TEST_F(GuideTest, AnUnfinishedTutorialStartsAFreshGameAndAFinishedOneKeepsTheSav
     prefs->removeAll();
     if (c.stored >= 0) prefs->setInt("Guide", c.stored);
     prefs->setText("marker", "kept");
+    prefs->setInt("consent", 1);
     prefs->flush();
     GuideManager& g = startGuide();
+    EXPECT_EQ(prefs->getInt("consent", 0), 1) << "the player's consent is no game progress";
     EXPECT_EQ(GuideManager::Instance, &g);
     EXPECT_EQ(g.RunGuide, c.runs);
     EXPECT_EQ(g.GuideStep(), c.step);
@@ -31,18 +33,46 @@ TEST_F(GuideTest, AnUnfinishedTutorialStartsAFreshGameAndAFinishedOneKeepsTheSav
 }
 
 TEST_F(GuideTest, EveryStepIsSavedAtOnceAndTheDevelopersSkipEndsTheTutorial) {
+  GameManager::Instance->IsDebug = true;
   GuideManager& g = startGuide();
   g.GuideStep(7);
   EXPECT_EQ(store->GuideStep, 7);
   EXPECT_EQ(prefs->getInt("Guide", -1), 7);
   g.ShowDialog(nullptr, "key_guid_8", 2, 0, 1, 0, {});
-  g.CompleteGuide();
+  ASSERT_TRUE(shown("SkipBtn"));
+  ui.frame();
+  ui.tap(panelObject->child("SkipBtn"));
   EXPECT_FALSE(g.RunGuide);
+  EXPECT_FALSE(g.RunWeakGuide);
   EXPECT_EQ(prefs->getInt("Guide", -1), GuideManager::FinalStep);
   EXPECT_FALSE(panelObject->activeSelf());
   // The next start has no tutorial.
   EXPECT_FALSE(startGuide().RunGuide);
   EXPECT_EQ(guide->GuideStep(), 22);
+}
+
+TEST_F(GuideTest, TheFreeHandFollowsItsTargetUntilHidden) {
+  GuideManager& g = startGuide();
+  g.ShowFinger(target);
+  EXPECT_TRUE(hand->activeSelf());
+  ui.frame();
+  auto tip = [&] { return ui.centre(*hand); };
+  Vec2 at = tip(), want = ui.centre(*target);
+  EXPECT_NEAR(at.x, want.x, 1.5f);
+  EXPECT_NEAR(at.y, want.y, 1.5f);
+  RectTransform::of(*target).anchoredPosition = {200, 100};
+  ui.frame();
+  g.SetFignerPos();
+  ui.frame();
+  want = ui.centre(*target);
+  EXPECT_NEAR(tip().x, want.x, 1.5f);
+  EXPECT_NEAR(tip().y, want.y, 1.5f);
+  g.DoGuide(nullptr, "key_guid_0", 2, 1, 0, {});
+  EXPECT_FALSE(hand->activeSelf()) << "the strong guide hides the free hand";
+  g.ShowFinger(target);
+  g.HideFigner();
+  EXPECT_FALSE(hand->activeSelf());
+  EXPECT_FALSE(g.fingerTarget);
 }
 
 // ---- Strong and weak guides.

@@ -2,6 +2,7 @@
 
 #include "app/boot/boot_context.hpp"
 #include "app/boot/game_boot.hpp"
+#include "app/boot/scene_loading.hpp"
 #include "bridge/billing_manager.hpp"
 #include "bridge/bridge_settings.hpp"
 #include "bridge/desktop_host.hpp"
@@ -169,7 +170,7 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
     w.achievements = std::make_unique<AchieveManager>(prefs, *w.data, *w.store);
   };
   m.GuideManager = [&w, &prefs](GameBoot&) {
-    w.guide = std::make_unique<GuideManager>(*w.store, prefs);
+    w.guide = std::make_unique<GuideManager>(*w.store, prefs, std::vector<std::string>{SceneLoading::kPrivacyKey});
     if (w.windows)
       w.windows->GuideRunning = [] {
         return GuideManager::Instance && (GuideManager::Instance->RunGuide || GuideManager::Instance->RunWeakGuide);
