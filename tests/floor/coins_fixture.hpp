@@ -10,6 +10,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/colliders.hpp"
 #include "engine/pool/object_pool.hpp"
+#include "engine/render/render_types.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "floor/floor_links.hpp"

@@ -195,8 +195,8 @@ void ZoomInZoomOut::glide(Object& target, Vec2 to, float seconds, std::function<
 
 void ZoomInZoomOut::FocuseTransform(Object& platform, std::function<void()> action) {
   Vec3 at = platform.position();
-  glide(platform, {at.x, at.y}, 2 * focusDuration, [this, action] {
-    currentFocusTarget.reset();
+  glide(platform, {at.x, at.y}, 2 * focusDuration, [self = Handle<ZoomInZoomOut>(this), action] {
+    if (self) self->currentFocusTarget.reset();
     if (action) action();
   });
 }
@@ -210,9 +210,9 @@ void ZoomInZoomOut::FocusPlatform(Object& platform, std::function<void()> action
       .system<Tweens>()
       .to(
           *v, [v] { return v->size; }, [v](float s) { v->size = s; }, focusViewSize, focusDuration)
-      .onComplete([this, action] {
+      .onComplete([self = Handle<ZoomInZoomOut>(this), action] {
         if (action) action();
-        currentFocusTarget.reset();
+        if (self) self->currentFocusTarget.reset();
       });
 }
 
@@ -221,8 +221,8 @@ void ZoomInZoomOut::FocusePostion(Object& platform, Vec3 position, std::function
   world().system<Tweens>().kill(*v);
   world().system<Tweens>().to(
       *v, [v] { return v->size; }, [v](float s) { v->size = s; }, defaultScale, resetDuration);
-  glide(platform, {position.x, position.y}, 2 * focusDuration, [this, action] {
-    currentFocusTarget.reset();
+  glide(platform, {position.x, position.y}, 2 * focusDuration, [self = Handle<ZoomInZoomOut>(this), action] {
+    if (self) self->currentFocusTarget.reset();
     if (action) action();
   });
 }

@@ -278,8 +278,8 @@ void CoinThrower::floatText(const std::string& templ, Object& at, const std::str
   PlaceUi(label, p);
   if (auto* t = label.getInChildren<Text>(true)) t->setText(text);
   Handle<Object> goner(&label);
-  world().system<Tweens>().localMove(label, {p.x, p.y + kTextRise, 0}, kTextSeconds).onComplete([this, goner] {
-    if (goner) despawn(*goner);
+  world().system<Tweens>().localMove(label, {p.x, p.y + kTextRise, 0}, kTextSeconds).onComplete([goner] {
+    if (goner) goner->world().system<ObjectPool>().despawn(*goner);
   });
 }
 
@@ -313,8 +313,8 @@ void CoinThrower::fly(Counter which, Object& from, bool withSound) {
   if (withSound)
     if (SoundManager* sound = SoundManager::Instance) sound->PlaySound("Silver", false);
   Handle<Object> goner(&icon);
-  world().system<Tweens>().localMove(icon, {to.x, to.y, 0}, kFlySeconds).ease(Ease::InQuad).onComplete([this, goner] {
-    if (goner) despawn(*goner);
+  world().system<Tweens>().localMove(icon, {to.x, to.y, 0}, kFlySeconds).ease(Ease::InQuad).onComplete([goner] {
+    if (goner) goner->world().system<ObjectPool>().despawn(*goner);
   });
 }
 

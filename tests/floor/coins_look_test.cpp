@@ -1,0 +1,132 @@
+// The shipped pickups and bubble drawn with their real art: a coin lands where the hop ends and shows its colour,
+// the bubble reads over the speaker's head, and a collected coin's icon flies to its counter on the HUD.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <glm/geometric.hpp>
+
+#include "../engine/screen_fixture.hpp"
+#include "core/utils/game_services.hpp"
+#include "engine/anim/skeleton.hpp"
+#include "engine/anim/skeletons.hpp"
+#include "engine/core/layout.hpp"
+#include "engine/physics/colliders.hpp"
+#include "engine/platform/clock.hpp"
+#include "engine/pool/object_pool.hpp"
+#include "engine/prefs/preferences.hpp"
+#include "engine/render/render_types.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/render/world_pass.hpp"
+#include "engine/text/text_engine.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "floor/game_context.hpp"
+#include "floor/pickups/coin_thrower.hpp"
+#include "floor/pickups/drop_coin.hpp"
+#include "floor/register_floor_types.hpp"
+#include "floor/speech/dialog_manager.hpp"
+
+using namespace Lumen;
+using namespace Lumen::Engine;
+
+namespace {
+// Within a few steps of each channel.
+bool near(uint32_t got, uint32_t want) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>((got >> shift) & 0xff) - static_cast<int>((want >> shift) & 0xff)) > 24) return false;
+  return true;
+}
+}  // namespace
+
+TEST(FloorPickupsDrawn, CoinsLandBubblesReadAndIconsReachTheirCounter) {
+  Testing::Screen s(540, 960);
+  World& w = *s.world;
+  SimulatedClock clk(LocalTime{});
+  char dir[] = "/tmp/lumen-pickups-XXXXXX";
+  auto opened = Preferences::open(mkdtemp(dir), clk);
+  Random rng(3);
+  w.addSystem<GameServices>(rng, *opened.store);
+  auto& layouts = w.addSystem<Layouts>(w, LUMEN_SOURCE_DIR "/assets/layouts");
+  auto& sprites = w.addSystem<SpriteLibrary>(*s.renderer, LUMEN_SOURCE_DIR "/assets/art");
+  sprites.setDensity(0.5f);
+  auto& pass = w.addSystem<WorldPass>(w, *s.renderer);
+  w.addSystem<Colliders>(w, *s.input, [&pass] { return pass.view(); });
+  w.addSystem<TextEngine>(s.renderer, LUMEN_SOURCE_DIR "/assets/fonts");
+  auto& ui = w.addSystem<UiSystem>(w);
+  ui.spriteResolver = [&sprites](const std::string& name) { return &sprites.get(name); };
+  ui.worldView = [&pass] { return pass.view(); };
+  w.addSystem<Tweens>(w);
+  w.addSystem<ObjectPool>(w, layouts);
+  w.addSystem<Skeletons>(w, LUMEN_SOURCE_DIR "/assets/skeletons", spritesFrom(sprites));
+  registerRenderTypes(layouts);
+  registerUiTypes(layouts);
+  registerPhysicsTypes(layouts);
+  registerAnimTypes(layouts);
+  registerFloorTypes(layouts);
+  auto doc = LayoutDocument::parse(R"(<Scene>
+  <Object name="Camera"><VirtualCamera size="4.5"/><Camera size="4.5"/></Object>
+  <Object name="Tiles" pos="-6,-9"><Sprite sprite="playground/floor" mode="tiled" size="12,16" layer="-10"/></Object>
+  <Object name="Ann" pos="-0.6,-1.5"><Skeleton data="people/person" animation="daiji"/></Object>
+  <Object name="SceneUI" scale="0.01"><Canvas mode="world"/><RectTransform size="0,0"/></Object>
+  <Object name="Context"><GameContext sceneUIPanel="../SceneUI"/></Object>
+  <Object name="Coins"><CoinThrower/></Object>
+  <Object name="Dialogs"><DialogManager/></Object>
+  <Object name="HUD"><Canvas referenceResolution="1080,1920" match="0.5"/><RectTransform anchors="stretch"/>
+    <Object name="Silver"><RectTransform anchor="0,1" pivot="0,1" position="40,-40" size="90,90"/><Image sprite="ui/icon_silver"/></Object>
+  </Object>
+</Scene>)",
+                                   "look.xml");
+  layouts.build(*doc);
+  s.frame();
+  DialogManager::Instance->stopAllRoutines();  // no tables here for the chatter
+  auto* thrower = CoinThrower::Instance;
+  thrower->ThrowCoin(10, "200", {0.5f, -0.3f, 0}, true);
+  thrower->ThrowCoin(10, "200", {0.5f, -0.9f, 0}, true);
+  thrower->ThrowRareCurrency(3, {0.5f, -2.8f, 0}, true);
+  thrower->ThrowPrestige(3, {1.2f, -0.4f, 0}, false);
+  DialogManager::Instance->Create(*w.find("Ann"), "Something bold!", 30);
+  for (int i = 0; i < 50; ++i) s.frame(1 / 60.f);
+  auto screenOf = [&](Vec3 p) { return pass.view().toScreen({p.x, p.y + 0.25f}); };
+  Vec2 silver = screenOf(thrower->coins[0]->object().position());
+  Vec2 gold = screenOf(w.find("Coins/RareCoin")->position());
+  EXPECT_GT(silver.x, pass.view().toScreen({1.95f, 0}).x);  // hopped 1.5 to 1.8 to the right
+  // Around each coin, its face's colours.
+  auto count = [&](Vec2 at, uint32_t colour) {
+    int n = 0;
+    for (int dy = -20; dy <= 20; dy += 2)
+      for (int dx = -20; dx <= 20; dx += 2)
+        n += near(s.pixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy), colour) ? 1 : 0;
+    return n;
+  };
+  EXPECT_GT(count(silver, 0xD9DEE6) + count(silver, 0xEEF1F5), 60);
+  EXPECT_GT(count(gold, 0xFFC94D) + count(gold, 0xFFDC8B), 60);
+  Vec3 head = w.find("Ann")->position();
+  Vec2 bubble = pass.view().toScreen({head.x - 1.1f, head.y + 2.5f});  // the bubble's left part, between the words
+  EXPECT_TRUE(near(s.pixel(static_cast<int>(bubble.x), static_cast<int>(bubble.y)), 0xFFFFFF));
+  thrower->coinUI = w.find("HUD/Silver");
+  thrower->mainUIRectTransform = w.find("HUD");
+  thrower->incomeTextPanel = w.find("HUD");
+  Object& c = thrower->coins[0]->object();
+  thrower->ShowIncomeText(c, 45);
+  thrower->FlyCoinToUI(c);
+  thrower->FlyCoinToUI(*w.find("Ann"));
+  s.frame(1 / 60.f);
+  Rect counter = w.find("HUD/Silver")->require<RectTransform>().screenRect();
+  Vec2 goal{counter.x + counter.w / 2, counter.y + counter.h / 2};
+  float nearest = 1e9f;
+  for (int i = 0; i < 50; ++i) {
+    s.frame(1 / 60.f);
+    for (Object* o : w.find("HUD")->children())
+      if (o->name() == "FlyIcon") {
+        Rect r = o->require<RectTransform>().screenRect();
+        nearest = std::min(nearest, glm::length(Vec2{r.x + r.w / 2, r.y + r.h / 2} - goal));
+      }
+  }
+  EXPECT_LT(nearest, 30);  // the icons end over their counter, then go back to the pool
+  EXPECT_EQ(w.system<ObjectPool>().liveCount("Prefabs/Floor/Pickups/FlyIcon"), 0u);
+  s.world->clearScene();
+  std::filesystem::remove_all(dir);
+}
