@@ -136,6 +136,10 @@ TEST_F(FloorHaircut, EveryBuiltChairHasItsStylist) {
   ASSERT_EQ(barber->hairstylists.size(), 1u);
   frame();
   EXPECT_TRUE(barber->hairstylists[0]->monica);  // decoration 112 dresses the first
+  auto rig = [&](int i) {
+    return barber->hairstylists[static_cast<size_t>(i)]->walker().avatar->skeleton().data().file;
+  };
+  EXPECT_NE(rig(0).find("stylist_monica"), std::string::npos);
   store->SetAdornLv(201, 1);
   frame();
   ASSERT_EQ(barber->hairstylists.size(), 2u);
@@ -144,6 +148,7 @@ TEST_F(FloorHaircut, EveryBuiltChairHasItsStylist) {
   EXPECT_EQ(barber->hairstylists.size(), 2u);  // a chair locked again keeps him
   barber->ChangeBaberAvater(0, false);
   EXPECT_FALSE(barber->hairstylists[0]->monica);
+  EXPECT_NE(rig(0).find("stylist_tony"), std::string::npos);
   barber->ChangeBaberAvater(1, true);
   EXPECT_TRUE(barber->hairstylists[1]->monica);
   barber->ChangeBaberAvater(2, true);  // not built: a warning, nothing changes

@@ -1,61 +1,55 @@
 #include "floor/guests/guest_looks.hpp"
 
-#include <array>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <pugixml.hpp>
+#include <stdexcept>
 
 #include "engine/anim/skeleton.hpp"
+#include "engine/anim/skeleton_data.hpp"
+#include "engine/core/errors.hpp"
+#include "engine/render/sprite_library.hpp"
 
 namespace Lumen {
 
 using Engine::Color;
 
-namespace {
-// The rig's hair skins.
-constexpr std::array<const char*, 7> kHairSkins = {"bob", "bun", "tails", "curls", "quiff", "shaggy", "long"};
-constexpr std::array<uint32_t, 4> kSkinTones = {0xFBE7CB, 0xF3CFA6, 0xD9A273, 0x9C6A4E};
-constexpr std::array<uint32_t, 7> kHairColours = {0x5A3A3C, 0x7C5246, 0xFFC94D, 0xD9A273, 0xF2877C, 0xA786D1, 0xC9D3DE};
-constexpr std::array<uint32_t, 7> kShirts = {0xF2877C, 0x7CC66A, 0x8FD3C1, 0x679ACA, 0xA786D1, 0xFFC94D, 0xFBC4C0};
-constexpr std::array<uint32_t, 5> kPants = {0x5C6F9E, 0x7C5246, 0x5A3A3C, 0x8A9BB0, 0x6E8F5A};
-
-struct Row {
-  int group;
-  int hair, skin, hairColour, shirt;
-};
-// The twenty customer kinds, chosen so that neighbours in the unlock order differ in hair shape and shirt.
-constexpr Row kCustomers[] = {
-    {100, 0, 0, 1, 3},  {900, 4, 1, 0, 0},  {1000, 6, 0, 2, 1}, {1100, 3, 2, 0, 5}, {1200, 1, 0, 4, 2},
-    {1300, 5, 3, 0, 6}, {1400, 2, 1, 5, 3}, {1500, 4, 0, 3, 4}, {1600, 0, 2, 6, 1}, {1700, 6, 3, 1, 0},
-    {1800, 3, 0, 2, 6}, {1900, 1, 1, 0, 4}, {2000, 5, 0, 4, 3}, {2100, 2, 2, 1, 5}, {2200, 0, 1, 5, 2},
-    {2300, 4, 3, 6, 1}, {2400, 6, 1, 0, 6}, {2500, 3, 0, 5, 0}, {2600, 1, 2, 3, 3}, {2700, 5, 1, 2, 4},
-};
-
-PersonLook make(int hair, int skin, int hairColour, int shirt) {
-  return {{kHairSkins[hair % kHairSkins.size()]},
-          {{"skin", Color::rgb(kSkinTones[skin % kSkinTones.size()])},
-           {"hair", Color::rgb(kHairColours[hairColour % kHairColours.size()])},
-           {"shirt", Color::rgb(kShirts[shirt % kShirts.size()])},
-           {"pants", Color::rgb(kPants[(shirt + hair) % kPants.size()])}}};
-}
-}  // namespace
-
-PersonLook CustomerLook(int groupId) {
-  for (const Row& r : kCustomers)
-    if (r.group == groupId) return make(r.hair, r.skin, r.hairColour, r.shirt);
-  int n = groupId / 100;
-  return make(n, n / 7, n / 3, n);
+CustomerLooks::CustomerLooks(const std::filesystem::path& skeletons) {
+  std::filesystem::path file = skeletons / kFile;
+  if (!std::filesystem::exists(file)) return;
+  pugi::xml_document doc;
+  pugi::xml_parse_result parsed = doc.load_file(file.c_str());
+  if (!parsed) throw Engine::FileFormatError(file.string(), 0, parsed.description());
+  for (pugi::xml_node c : doc.child("customers").children("customer")) {
+    PersonLook look;
+    int group = c.attribute("group").as_int(-1);
+    if (group < 0) throw Engine::FileFormatError(file.string(), 0, "a customer without a group");
+    look.skins = {c.attribute("skin").as_string()};
+    try {
+      look.colors = Engine::parseColorSlots(c.attribute("colors").as_string());
+    } catch (const std::invalid_argument& e) {
+      throw Engine::FileFormatError(file.string(), 0, fmt::format("customer {}: {}", group, e.what()));
+    }
+    looks_[group] = std::move(look);
+  }
 }
 
-std::string HairSkinOf(int group) {
-  // The first hairstyles are the ones a new salon cuts: each plainly different from the first kinds' own hair.
-  static constexpr std::array<const char*, 7> kCuts = {"long", "bun", "curls", "tails", "quiff", "shaggy", "bob"};
-  int n = group / 100 - 1;
-  if (n < 0) n = 0;
-  return kCuts[static_cast<size_t>(n) % kCuts.size()];
+PersonLook CustomerLooks::Of(int groupId) const {
+  auto it = looks_.find(groupId);
+  if (it != looks_.end()) return it->second;
+  return {{"guest_" + std::to_string(groupId)},
+          {{"skin", Color::rgb(0xFBE7CB)}, {"hair", Color::rgb(0x7C5246)}, {"shirt", Color::rgb(0x679ACA)}}};
 }
 
-PersonLook StylistLook(bool monica) { return monica ? make(6, 0, 4, 4) : make(4, 1, 0, 3); }
+std::string HairSkinOf(int group) { return "hair_" + std::to_string(group / 100); }
+
+std::string StylistRig(bool monica) { return monica ? "people/stylist_monica" : "people/stylist_tony"; }
 
 void Dress(Engine::Skeleton& skeleton, const PersonLook& look) {
-  skeleton.setSkins(look.skins);
+  std::vector<std::string> skins = look.skins;
+  std::erase_if(skins, [&](const std::string& k) { return skeleton.data().skin(k) == nullptr; });
+  skeleton.setSkins(skins);
   skeleton.setColors(look.colors);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/core/world.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_looks.hpp"
+#include "floor/guests/tourists_manager.hpp"
 #include "floor/stations/haircut_bubble.hpp"
 #include "floor/walking/abstract_character.hpp"
 #include "floor/walking/path_agent.hpp"
@@ -143,13 +144,14 @@ void Tourist::Init() {
 void Tourist::dress() {
   Skeleton* s = body();
   if (!s || !s->hasData()) return;
-  PersonLook look = CustomerLook(groupId);
-  if (!newHair_.empty()) look.skins = {newHair_};
-  // A rig without that hair skin keeps the hair it has.
-  look.skins.erase(std::remove_if(look.skins.begin(), look.skins.end(),
-                                  [s](const std::string& k) { return s->data().skin(k) == nullptr; }),
-                   look.skins.end());
+  const TouristsManager* manager = TouristsManager::Instance;
+  PersonLook look = manager ? manager->looks.Of(groupId) : CustomerLooks().Of(groupId);
+  // The new hairstyle in front of the kind's own clothes and hair.
+  if (!newHair_.empty()) look.skins.insert(look.skins.begin(), newHair_);
   Dress(*s, look);
+  if (Skeleton* e = hairEffect.get(); e && e->hasData())
+    for (auto& slot : look.colors)
+      if (slot.first == "hair") e->setColors({slot});
 }
 
 void Tourist::pose(const std::string& clip, std::vector<std::string> then, bool lastLoops) {

@@ -13,6 +13,7 @@
 #include "core/utils/game_services.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "core/windows/windows.hpp"
+#include "engine/anim/skeletons.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/log.hpp"
@@ -93,6 +94,7 @@ void TouristsManager::load(const Properties& p) {
 
 void TouristsManager::awake() {
   Instance = this;
+  if (auto* rigs = world().findSystem<Skeletons>()) looks = CustomerLooks(rigs->directory());
   for (GuestPrefab& g : guestPrefabs)
     if (g.layout.empty()) g.layout = guestPrefab;
 }

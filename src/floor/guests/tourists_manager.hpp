@@ -18,6 +18,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "floor/floor_links.hpp"
+#include "floor/guests/guest_looks.hpp"
 
 namespace Lumen {
 
@@ -47,6 +48,8 @@ class TouristsManager : public Engine::Component, public GuestExits, public Vici
   std::string fingerprefab = kFingerPrefab;
   // The ordinary customers on the floor, in creation order; destroyed ones drop out.
   std::vector<Engine::Handle<Tourist>> tourists;
+  // How each kind is dressed, read from the person rig's table when the manager is made.
+  CustomerLooks looks;
   float defaultSpawnGuestInterval = 10;
   float bonusSpwanGuestInterval = 2;
   int bonusGuestAmount = 0;

@@ -119,12 +119,10 @@ void EmployeeHairstylist::SwitchMonica() { switchAvatar(true); }
 void EmployeeHairstylist::switchAvatar(bool toMonica) {
   monica = toMonica;
   SpineCharacter* a = avatar();
-  if (!a || !a->skAnim || !a->skAnim->hasData()) return;
+  if (!a || !a->skAnim) return;
   Skeleton& s = *a->skAnim;
-  PersonLook look = StylistLook(toMonica);
-  std::erase_if(look.skins, [&s](const std::string& k) { return s.data().skin(k) == nullptr; });
-  Dress(s, look);
-  // A new look starts from the idle pose, as a rebuilt figure does.
+  // The look is a rig of its own on the same bones: the figure is built again from it, standing idle.
+  s.setData(StylistRig(toMonica));
   if (s.data().clip(idle)) s.play(idle, true);
 }
 

@@ -51,12 +51,12 @@ DataManager& tables() {
 
 float planar(Vec3 a, Vec3 b) { return glm::length(Vec2{a.x - b.x, a.y - b.y}); }
 
-// The hairstyle icon of a group, when the resource list has one.
+// The hairstyle icon of a group: the resource list's, or the icon drawn for it when the list has none.
 std::string iconOf(int group) {
   const Res* res = Res::Instance;
   size_t index = static_cast<size_t>(group / 100);
-  if (!res || index >= res->Hairs.size()) return {};
-  return res->Hairs[index];
+  if (res && index < res->Hairs.size() && !res->Hairs[index].empty()) return res->Hairs[index];
+  return res ? "hairs/hair_" + std::to_string(index) : std::string();
 }
 
 Object* uiLayer() {
