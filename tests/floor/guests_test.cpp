@@ -234,6 +234,8 @@ TEST_F(FloorGuests, LeavingTakesTheBackyardOnlyOnceTheCentreIsOpen) {
     yard += t.walker().agent().destination.x > 7;
   }
   EXPECT_NEAR(yard, 100, 25);
+  manager->GuestAccelerateLeave(t);  // scared away: twice his pace
+  EXPECT_EQ(t.walker().agent().speed, 4);
 
   // Those near a point, both ends counting, in list order, cut at the amount.
   manager->CreateGuest(manager->guestPrefabs[0], {2, 0});

@@ -125,7 +125,9 @@ void Tourist::Init() {
     if (PathAgent* a = c->navAgent.get()) {
       a->onReachedCallback = nullptr;
       a->Pause(false);
-      a->speed = PathAgent().speed;
+      // The first visit learns the template's pace; every later one starts at it again.
+      if (normalSpeed_ < 0) normalSpeed_ = a->speed;
+      a->speed = normalSpeed_;
     }
   }
   if (SpineCharacter* a = avatar()) {

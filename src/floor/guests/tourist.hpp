@@ -75,6 +75,8 @@ class Tourist : public AbstractGuest, public IQueueUp, public Engine::Poolable {
   // Shows the finished hairstyle `look` (a hair skin of the rig); during the rush the one of the hairstyle the
   // player gave instead, when he was given one.
   void SetHair(const std::string& look);
+  // The walking speed his template gives him, which every visit starts with.
+  float NormalSpeed() const { return normalSpeed_; }
   // The hairstyle he wears now, or empty while he has his own hair.
   const std::string& NewHair() const { return newHair_; }
   void TouristLeave();
@@ -116,6 +118,7 @@ class Tourist : public AbstractGuest, public IQueueUp, public Engine::Poolable {
   Engine::RoutineId fading_;
   std::string newHair_;
   float alpha_ = 1;
+  float normalSpeed_ = -1;
 };
 
 }  // namespace Lumen

@@ -255,7 +255,7 @@ void TouristsManager::GuestWanderThenLeave(Tourist& tourist) {
 void TouristsManager::GuestAccelerateLeave(Tourist& tourist) {
   AbstractCharacter& walker = tourist.walker();
   // Twice the pace the figure was made with; the walk clip hurries along.
-  walker.agent().speed = PathAgent().speed * 2;
+  walker.agent().speed = (tourist.NormalSpeed() > 0 ? tourist.NormalSpeed() : walker.agent().speed) * 2;
   if (SpineCharacter* a = walker.avatar.get(); a && a->skAnim) a->SetAnimPlaySpeed(2);
   GuestLeave(tourist);
 }
