@@ -40,7 +40,12 @@ class GuestFloor : public FloorTest {
   void SetUp() override {
     FloorTest::SetUp();
     auto tables = fixtureTables();
-    tables["Adorn"] = floorTables();
+    // The fixture's buildings and the first chair, 100.
+    std::string adorn = floorTables();
+    for (int level = 0; level <= 3; ++level)
+      adorn.insert(
+          1, "{\"ID\":" + std::to_string(900 + level) + ",\"Group\":100,\"Level\":" + std::to_string(level) + "},");
+    tables["Adorn"] = adorn;
     tables["Customer"] = R"([
       {"ID":1,"Group":100,"UnlockHair":-1,"UnlockAdorn":"-1","UnlockLetter":-1,"SkillTpye":2,"SkillVal":"99,3"},
       {"ID":2,"Group":900,"UnlockHair":200,"UnlockPrestige":10,"UnlockAdorn":"-1","UnlockLetter":-1,"SkillTpye":3,
@@ -72,11 +77,11 @@ class GuestFloor : public FloorTest {
     DataManager::Instance = nullptr;
   }
 
-  // The floor with chair 200 (and 201 when asked) built and kind 100 unlocked.
+  // The floor with chair 100 (and 200 when asked) built and kind 100 unlocked.
   // Arrivals after the first wait `interval` seconds.
   void build(bool twoChairs = false, float interval = 1000) {
-    store->SetAdornLv(200, 1);
-    if (twoChairs) store->SetAdornLv(201, 1);
+    store->SetAdornLv(100, 1);
+    if (twoChairs) store->SetAdornLv(200, 1);
     store->SetHairLv(100, 1);
     store->SetCustomerUnlock(100, true);
     floor = &layouts->instantiate("GuestsFloor");

@@ -44,11 +44,11 @@ TEST_F(FloorGuests, AVisitRunsFromTheDoorToThePayoutOnOneTap) {
   EXPECT_EQ(t.NewHair(), HairSkinOf(100));
   EXPECT_TRUE(has("prestige 3"));  // kind 100's skill always fires
   EXPECT_TRUE(std::count(events.begin(), events.end(), "notify 16 CutHairFinish"));
-  EXPECT_FALSE(has("coin 40 200 right"));
+  EXPECT_FALSE(has("coin 40 100 right"));
   EXPECT_EQ(world.system<Engine::ObjectPool>().liveCount("Prefabs/Floor/Guests/HaircutProgress"), 0u);
 
   run(2.05f);
-  EXPECT_TRUE(has("coin 40 200 right"));
+  EXPECT_TRUE(has("coin 40 100 right"));
   EXPECT_EQ(chair(0).state, ServiceState::Idle);
   EXPECT_TRUE(t.walker().IsLeaving);
   EXPECT_TRUE(t.avatar()->autoSwitchIdleWalk);
@@ -211,7 +211,7 @@ TEST_F(FloorGuests, KindsUnlockAsTheSalonGrows) {
 }
 
 TEST_F(FloorGuests, WithNoUnlockedKindNobodyComes) {
-  store->SetAdornLv(200, 1);
+  store->SetAdornLv(100, 1);
   floor = &layouts->instantiate("GuestsFloor");
   manager = &floor->find("Guests")->require<TouristsManager>();
   expectedErrors = 1;  // the arrival at the start

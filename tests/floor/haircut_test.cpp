@@ -140,11 +140,11 @@ TEST_F(FloorHaircut, EveryBuiltChairHasItsStylist) {
     return barber->hairstylists[static_cast<size_t>(i)]->walker().avatar->skeleton().data().file;
   };
   EXPECT_NE(rig(0).find("stylist_monica"), std::string::npos);
-  store->SetAdornLv(201, 1);
+  store->SetAdornLv(200, 1);
   frame();
   ASSERT_EQ(barber->hairstylists.size(), 2u);
   EXPECT_EQ(barber->workTables[&chair(1)].get(), barber->hairstylists[1].get());
-  store->SetAdornLv(201, 0);
+  store->SetAdornLv(200, 0);
   EXPECT_EQ(barber->hairstylists.size(), 2u);  // a chair locked again keeps him
   barber->ChangeBaberAvater(0, false);
   EXPECT_FALSE(barber->hairstylists[0]->monica);

@@ -36,7 +36,8 @@ class HaircutServer : public Server {
   static constexpr float kIdleSpeechPeriod = 7;
   static constexpr float kFingerCheckPeriod = 5;
   static constexpr float kFingerAfter = 18;
-  static constexpr int kFirstChair = 200;
+  // The first barber chair of the tables, the tutorial's.
+  static constexpr int kFirstChair = 100;
   static constexpr int kMonicaDecoration = 112;
   static constexpr int kMonicaDecorations = 6;
 
