@@ -6,7 +6,8 @@
 // every visit clean.
 //
 //   <Object name="Guest"><PathAgent/><Skeleton data="people/person"/><SpineCharacter/><AbstractCharacter/>
-//     <Tourist groupId="100" hairEffect="Sparkle"/></Object>
+//     <Tourist groupId="100" hairEffect="HairEffect"/><Object name="HairEffect"><Skeleton data="people/hair_effect"/>
+//     </Object></Object>
 #include <functional>
 #include <string>
 #include <vector>
