@@ -5,11 +5,15 @@
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourist.hpp"
+#include "floor/guests/tourists_manager.hpp"
 #include "floor/pickups/coin_thrower.hpp"
 #include "floor/pickups/drop_coin.hpp"
 #include "floor/speech/dialog_box.hpp"
 #include "floor/speech/dialog_manager.hpp"
+#include "floor/staff/employee_hairstylist.hpp"
 #include "floor/stations/dummy_service.hpp"
+#include "floor/stations/haircut_bubble.hpp"
+#include "floor/stations/haircut_server.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
 #include "floor/visuals/scaled_spine_effect.hpp"
@@ -35,6 +39,11 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<AbstractCharacter>("AbstractCharacter");
   layouts.registerType<SpineEffect>("SpineEffect");
   layouts.registerType<WatchArea>("WatchArea");
+  layouts.registerType<TouristsManager>("TouristsManager");
+  layouts.registerType<HaircutServer>("HaircutServer");
+  layouts.registerType<ChoosehairBubble>("ChoosehairBubble");
+  layouts.registerType<HaircutProgressbar>("HaircutProgressbar");
+  layouts.registerType<EmployeeHairstylist>("EmployeeHairstylist");
   layouts.registerType<CoinThrower>("CoinThrower");
   layouts.registerType<DropCoin>("DropCoin");
   layouts.registerType<DropPrestige>("DropPrestige");
