@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/tourist.hpp"
+#include "floor/pickups/ui_placement.hpp"
 #include "floor/stations/haircut_server.hpp"
 #include "tutorial/guide_manager.hpp"
 #include "tutorial/guide_panel.hpp"
@@ -95,7 +96,7 @@ void ChoosehairBubble::Init(Tourist& t, const std::string& sprite, std::function
 void ChoosehairBubble::follow() {
   if (Tourist* t = followTourist.get()) {
     Vec3 p = t->object().position();
-    object().setPosition({p.x + bubbleOffset.x, p.y + bubbleOffset.y, object().position().z});
+    PlaceUiAt(object(), {p.x + bubbleOffset.x, p.y + bubbleOffset.y, object().position().z});
   }
 }
 
@@ -189,7 +190,7 @@ void HaircutProgressbar::Init(Object& follow, float d) {
 void HaircutProgressbar::place() {
   if (Object* t = followTran.get()) {
     Vec3 p = t->position();
-    object().setPosition({p.x + offset.x, p.y + offset.y, object().position().z});
+    PlaceUiAt(object(), {p.x + offset.x, p.y + offset.y, object().position().z});
   }
 }
 
