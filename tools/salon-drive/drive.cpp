@@ -68,6 +68,8 @@ class Driver {
   void run(const ScriptLine& line) {
     const auto& a = line.args;
     const std::string& c = line.command;
+    // The game starts at the first line that is not a `set`, so those write the save before the game reads it.
+    if (!started_ && c != "set") start();
     if (c == "wait") {
       runFor(seconds(line, 0));
     } else if (c == "until") {
@@ -166,8 +168,13 @@ class Driver {
     setup.developer = options_.developer;
     game_ = std::make_unique<Game>(setup);
     game_->renderer().enabled = false;
-    game_->start(options_.scene);
+    started_ = false;
     framesSinceBoot_ = 0;
+  }
+
+  void start() {
+    game_->start(options_.scene);
+    started_ = true;
   }
 
   void step(bool draw) {
@@ -238,6 +245,7 @@ class Driver {
   int sink_ = 0;
   std::vector<std::string> errors_;
   int framesSinceBoot_ = 0;
+  bool started_ = false;
   uint64_t boots_ = 0;
 };
 
