@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <glm/geometric.hpp>
 #include <stdexcept>
 
@@ -26,19 +25,13 @@
 #include "floor/walking/abstract_character.hpp"
 #include "floor/walking/path_agent.hpp"
 #include "floor/walking/spine_character.hpp"
+#include "floor/whole_number.hpp"
 
 namespace Lumen {
 
 using namespace Engine;
 
 namespace {
-int whole(std::string_view text) {
-  int v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-    throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));
-  return v;
-}
 
 // Plays a clip the rig has; a clip it lacks is a warning, so a figure drawn without it stands still, not broken.
 bool hasClip(Skeleton& s, const std::string& clip) {
@@ -354,8 +347,8 @@ int Tourist::GetSkillType() const {
 int Tourist::SkillResult(const std::string& skillVal, int roll) {
   size_t comma = skillVal.find(',');
   if (comma == std::string::npos) throw std::invalid_argument("\"" + skillVal + "\" is not a chance and a value");
-  int chance = whole(std::string_view(skillVal).substr(0, comma));
-  int value = whole(std::string_view(skillVal).substr(comma + 1));
+  int chance = WholeNumber(std::string_view(skillVal).substr(0, comma));
+  int value = WholeNumber(std::string_view(skillVal).substr(comma + 1));
   return chance < roll ? 0 : value;
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <glm/geometric.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -28,6 +27,7 @@
 #include "floor/walking/path_agent.hpp"
 #include "floor/walking/spine_character.hpp"
 #include "floor/watch_area.hpp"
+#include "floor/whole_number.hpp"
 #include "state/bean_manager.hpp"
 #include "tutorial/guide_manager.hpp"
 
@@ -38,13 +38,6 @@ using namespace Engine;
 TouristsManager* TouristsManager::Instance = nullptr;
 
 namespace {
-int whole(std::string_view text) {
-  int v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-    throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));
-  return v;
-}
 
 BeanManager& store() {
   if (!BeanManager::Instance)
@@ -83,7 +76,8 @@ void TouristsManager::load(const Properties& p) {
     for (std::string word; in >> word;) {
       size_t eq = word.find('=');
       try {
-        GuestPrefab g{whole(std::string_view(word).substr(0, eq)), eq == std::string::npos ? "" : word.substr(eq + 1)};
+        GuestPrefab g{WholeNumber(std::string_view(word).substr(0, eq)),
+                      eq == std::string::npos ? "" : word.substr(eq + 1)};
         guestPrefabs.push_back(g);
       } catch (const std::invalid_argument& e) {
         p.fail(std::string("guestPrefabs: ") + e.what());
@@ -304,8 +298,8 @@ bool TouristsManager::CanUnlock(int groupId) const {
     if (comma == std::string::npos)
       throw std::invalid_argument(
           fmt::format("customer {} UnlockAdorn \"{}\" is not a building and a level", groupId, row.UnlockAdorn));
-    int group = whole(std::string_view(row.UnlockAdorn).substr(0, comma));
-    int level = whole(std::string_view(row.UnlockAdorn).substr(comma + 1));
+    int group = WholeNumber(std::string_view(row.UnlockAdorn).substr(0, comma));
+    int level = WholeNumber(std::string_view(row.UnlockAdorn).substr(comma + 1));
     if (player.GetAdornLv(group) < level) return false;
   }
   return true;

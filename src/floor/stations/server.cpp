@@ -1,6 +1,5 @@
 #include "floor/stations/server.hpp"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "core/game_manager.hpp"
@@ -15,21 +14,12 @@
 #include "floor/guests/tourist.hpp"
 #include "floor/stations/service.hpp"
 #include "floor/walking/abstract_character.hpp"
+#include "floor/whole_number.hpp"
 #include "state/bean_manager.hpp"
 
 namespace Lumen {
 
 using namespace Engine;
-
-namespace {
-int parseWhole(std::string_view text, const char* what) {
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-    throw std::invalid_argument(std::string(what) + " \"" + std::string(text) + "\" is not a whole number");
-  return value;
-}
-}  // namespace
 
 void Server::load(const Properties& p) {
   if (p.has("serviceType")) {
@@ -61,7 +51,7 @@ void Server::InitServices() {
   BeanManager* store = BeanManager::Instance;
   if (!store) throw NullReferenceError(object().path() + ": no player state to read the building levels from");
   for (auto& s : services)
-    if (Service* service = s.get()) SetLevel(*service, store->GetAdornLv(parseWhole(service->serviceId, "serviceId")));
+    if (Service* service = s.get()) SetLevel(*service, store->GetAdornLv(WholeNumber(service->serviceId, "serviceId")));
   if (!GameManager::Instance) throw NullReferenceError(object().path() + ": no game manager to hear level changes");
   if (!subscription_)
     subscription_ = GameManager::Instance->DataModifyHandle.add(
@@ -116,7 +106,7 @@ void Server::OnDataModifyHandler(Bean adorn, const std::string& paras) {
     if (!IsDataModifyRelated(adorn, paras)) return;
     size_t comma = paras.find(',');
     if (comma == std::string::npos) throw std::invalid_argument("building change \"" + paras + "\" has no level");
-    OnServiceLevelUp(paras.substr(0, comma), parseWhole(std::string_view(paras).substr(comma + 1), "level"));
+    OnServiceLevelUp(paras.substr(0, comma), WholeNumber(std::string_view(paras).substr(comma + 1), "level"));
   });
 }
 
