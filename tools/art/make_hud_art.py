@@ -34,9 +34,9 @@ svg("promote", 280, 210,
 
 # The cream shelf the bottom buttons stand on.
 svg("bottom_bar", 120, 120,
-    f'<rect x="3" y="3" width="114" height="140" rx="44" fill="#FBE7CB" stroke="{O}" stroke-width="5"/>\n'
+    f'<rect x="3" y="3" width="114" height="114" rx="44" fill="#FBE7CB" stroke="{O}" stroke-width="5"/>\n'
     '<path d="M40 14 L80 14" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" stroke-opacity="0.6"/>\n',
-    border="50,50,50,10")
+    border="50,50,50,50")
 
 # The progress ring of the promotion clicks.
 svg("ring_fill", 100, 100, '<circle cx="50" cy="50" r="44" fill="none" stroke="#FFC94D" stroke-width="10"/>\n')
