@@ -75,8 +75,9 @@ void MenuPanel::start() {
     hideAll->setActive(debug);
     if (auto* b = hideAll->get<Button>(); b && debug)
       b->onClick.add([this] {
-        object().setActive(hideAllFlag_);
-        setShown(BulletBubble, hideAllFlag_);
+        // The first tap leaves everything shown, the second hides it, and so on.
+        object().setActive(!hideAllFlag_);
+        setShown(BulletBubble, !hideAllFlag_);
         hideAllFlag_ = !hideAllFlag_;
       });
   }
