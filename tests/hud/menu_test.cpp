@@ -177,6 +177,41 @@ TEST_F(HudTest, TheTutorialHidesTheSideMenusAndTheShop) {
   EXPECT_TRUE(shown("BottomMenu/AdvertiseClick/GuideImg"));
 }
 
+// The first promotion is free: it starts the cool-down and five automatic clicks a second that bring the level's
+// three bonus guests, after which the click button takes taps again.
+TEST_F(HudTest, TheFirstPromotionRunsItsAutomaticClicks) {
+  tables("[{\"ID\":1,\"Group\":300,\"Level\":0},{\"ID\":2,\"Group\":300,\"Level\":1}]", "[]");
+  std::ofstream(root / "assets" / "Datas" / "Advertise.json")
+      << R"([{"ID":1,"Level":1,"ClickNum":5,"CdTime":60,"Number":3},{"ID":2,"Level":2,"PrestigeClaim":10}])";
+  data = std::make_unique<DataManager>(root / "assets", random, clock);
+  DataManager::Instance = data.get();
+  startHud(false);
+  int clicks = 0;
+  GameManager::Instance->NotifyHandle.add([&clicks](Notify kind, const NotifyBody*) {
+    if (kind == Notify::ClickAdvertise) ++clicks;
+  });
+  store->SetAdornLv(300, 1);
+  ui.frame();
+  Object& click = *hud->find("BottomMenu/AdvertiseClick");
+  ui.tap(*hud->find("BottomMenu/Advertise"));
+  ui.frame();
+  EXPECT_EQ(store->FirstAD15, 100);
+  EXPECT_EQ(click.require<MenuIcon>().AutoTotalNum, 3);
+  EXPECT_FALSE(click.require<Button>().interactable);
+  ui.run(4);
+  EXPECT_EQ(click.require<MenuIcon>().AutoTotalNum, 0);
+  EXPECT_EQ(clicks, 15);
+  EXPECT_TRUE(click.require<Button>().interactable);
+  // The promotion button cools down for the level's minute, counting in the timer.
+  auto& advertise = hud->find("BottomMenu/Advertise")->require<MenuIcon>();
+  EXPECT_TRUE(advertise.InCd);
+  EXPECT_TRUE(advertise.CDTimeTxt->object().activeSelf());
+  clock.set(clock.now() + std::chrono::seconds(61));
+  ui.run(1.5f);
+  EXPECT_FALSE(advertise.InCd);
+  EXPECT_FALSE(advertise.CDTimeTxt->object().activeSelf());
+}
+
 TEST(HudCountdown, WholeHoursAndNeverBelowZero) {
   EXPECT_EQ(MenuIcon::Countdown(std::chrono::hours(30)), "30:00:00");
   EXPECT_EQ(MenuIcon::Countdown(std::chrono::seconds(3725)), "01:02:05");
