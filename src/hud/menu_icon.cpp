@@ -160,11 +160,16 @@ void MenuIcon::start() {
     }
   }
   if (name == "NoAds" && BeanManager::Instance) object().setActive(!BeanManager::Instance->GetPackageIsBuy(0));
+  if (redDotNode) startBadge_ = redDotNode->isShow ? 1 : 0;
 }
 
 void MenuIcon::update() {
   const std::string& name = object().name();
   const float dt = world().time().delta;
+  if (startBadge_ >= 0) {
+    setBadge(startBadge_ == 1);
+    startBadge_ = -1;
+  }
   if (name == "Advertise" && InCd) {
     Delta += dt;
     if (Delta > 1) {

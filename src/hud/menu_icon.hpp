@@ -70,6 +70,8 @@ class MenuIcon final : public Engine::Component {
   void siblingsInteractable(const std::string& name, bool on);
   Engine::LocalTime now() const;
   int dataHandler_ = -1;
+  // What start decided for the badge: the badge clears itself as it starts, so it is set again at the first frame.
+  int startBadge_ = -1;
 };
 
 }  // namespace Lumen
