@@ -175,6 +175,11 @@ TEST_F(HudTest, TheTutorialHidesTheSideMenusAndTheShop) {
   EXPECT_FALSE(shown("RightMenu2/ShopIcon"));
   EXPECT_TRUE(shown("BottomMenu/AdornIcon"));
   EXPECT_TRUE(shown("BottomMenu/AdvertiseClick/GuideImg"));
+  // At the first steps only the building button answers: the others keep the player on the tutorial's path.
+  for (const char* icon : {"HairIcon", "TaskIcon", "EmployeeIcon", "Advertise", "AdvertiseClick", "AdornIcon"})
+    hud->find(std::string("BottomMenu/") + icon)->require<MenuIcon>().ButtonClick();
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("AdornPanel"), std::string::npos);
 }
 
 // The first promotion is free: it starts the cool-down and five automatic clicks a second that bring the level's
