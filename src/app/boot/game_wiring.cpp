@@ -22,6 +22,7 @@
 #include "engine/ui/graphic.hpp"
 #include "floor/floor_links.hpp"
 #include "hud/bullet_bubble_panel.hpp"
+#include "hud/red_dot_system.hpp"
 #include "state/achieve_manager.hpp"
 #include "state/bean_manager.hpp"
 #include "state/player_facts.hpp"
@@ -191,6 +192,7 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
     w.data->SetPlayer(storePlayerFacts());
   };
   m.UIManagers = [&w](GameBoot&) { w.windows = std::make_unique<UIManagers>(); };
+  m.RedDotSystem = [&clock](GameBoot& boot) { boot.redDotSystem = &boot.object().add<RedDotSystem>(&clock); };
   m.AchieveManager = [&w, &prefs](GameBoot&) {
     w.achievements = std::make_unique<AchieveManager>(prefs, *w.data, *w.store);
   };

@@ -13,6 +13,9 @@
 #include "floor/register_floor_types.hpp"
 #include "hud/bullet_bubble_panel.hpp"
 #include "hud/game_object_follower.hpp"
+#include "hud/menu_icon.hpp"
+#include "hud/menu_panel.hpp"
+#include "hud/red_dot_system.hpp"
 #include "tutorial/guide_panel.hpp"
 
 namespace Lumen {
@@ -30,6 +33,9 @@ void registerBootTypes(Engine::Layouts& layouts) {
   layouts.registerType<BulletBubblePanel>("BulletBubblePanel");
   layouts.registerType<BulletBubbleItem>("BulletBubbleItem");
   layouts.registerType<GameObjectFollower>("GameObjectFollower");
+  layouts.registerType<MenuPanel>("MenuPanel");
+  layouts.registerType<MenuIcon>("MenuIcon");
+  layouts.registerType<RedDotSystem>("RedDotSystem");
   // The widgets and generic dialogs that the windows of the main scene are made of.
   registerWidgetTypes(layouts);
   registerDialogTypes(layouts);

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "../tutorial/guide_fixture.hpp"
+#include "core/game_manager.hpp"
+#include "core/windows/ui_managers.hpp"
+#include "hud/menu_icon.hpp"
+#include "hud/menu_panel.hpp"
+#include "hud/red_dot_system.hpp"
+
+namespace Lumen::Testing {
+
+// The HUD from its prefab over a small player state, with the red-dot rules on a game manager.
+class HudTest : public GuideTest {
+ protected:
+  void SetUp() override {
+    GuideTest::SetUp();
+    Layouts& l = *ui.layouts;
+    l.registerType<MenuPanel>("MenuPanel");
+    l.registerType<MenuIcon>("MenuIcon");
+    logSink = Log::addSink([this](LogLevel level, const std::string& line) {
+      if (level != LogLevel::Info) logged.push_back(line);
+    });
+  }
+  void TearDown() override {
+    Log::removeSink(logSink);
+    if (hud) hud->destroy();
+    if (manager) manager->destroy();
+    ui.frame();
+    GameManager::Instance = nullptr;
+    windows.reset();
+    GuideTest::TearDown();
+  }
+  // Tables of buildings and hairstyles written before the store starts.
+  // The buildings and the hairstyle that the HUD's own buttons ask about are always there.
+  void tables(std::string adorn, std::string hair) {
+    auto add = [](std::string& rows, const std::string& more) {
+      rows.pop_back();
+      rows += (rows.size() > 1 ? "," : "") + more + "]";
+    };
+    add(adorn, R"({"ID":90,"Group":900,"Level":0},{"ID":91,"Group":900,"Level":1})");
+    int id = 70;
+    for (int group : {700, 2000, 1200, 1300, 2200, 2300})
+      add(adorn, "{\"ID\":" + std::to_string(id++) + ",\"Group\":" + std::to_string(group) + ",\"Level\":0}");
+    if (adorn.find("\"Group\":200,") == std::string::npos) add(adorn, R"({"ID":92,"Group":200,"Level":0})");
+    if (adorn.find("\"Group\":300,") == std::string::npos) add(adorn, R"({"ID":93,"Group":300,"Level":0})");
+    add(hair, R"({"ID":94,"Group":900,"Level":0},{"ID":95,"Group":900,"Level":1})");
+    std::ofstream(root / "assets" / "Datas" / "Adorn.json") << adorn;
+    std::ofstream(root / "assets" / "Datas" / "Hair.json") << hair;
+    std::ofstream(root / "assets" / "Datas" / "Package.json") << R"([{"ID":0,"LimitTime":48}])";
+    data = std::make_unique<DataManager>(root / "assets", random, clock);
+    DataManager::Instance = data.get();
+  }
+  void startHud(bool tutorial) {
+    if (!tutorial) prefs->setInt("Guide", 22);
+    GameManager::Instance = nullptr;
+    manager = &ui.world().create("GameManager");
+    GameManager::Instance = &manager->add<GameManager>();
+    dots = &manager->add<RedDotSystem>(&clock);
+    windows = std::make_unique<UIManagers>();
+    startGuide();
+    hud = &ui.layouts->instantiate("Prefabs/UI/Hud/MenuPanel", ui.canvas);
+    ui.frame();
+  }
+  RedDotNode& node(RedDot kind, int group) {
+    Object& o = ui.layouts->instantiate("Prefabs/UI/RedDot", ui.canvas);
+    auto& n = o.require<RedDotNode>();
+    n.RedDotType = kind;
+    n.Group = group;
+    dots->AddRedDot(n);
+    return n;
+  }
+  bool shown(const std::string& path) {
+    Object* o = hud->find(path);
+    return o && o->activeInHierarchy();
+  }
+
+  Object* manager = nullptr;
+  Object* hud = nullptr;
+  RedDotSystem* dots = nullptr;
+  std::unique_ptr<UIManagers> windows;
+  int logSink = 0;
+  std::vector<std::string> logged;
+};
+
+// The building badge compares the whole 64-bit silver price: a price above 2^31 neither wraps into "free" nor
+// into "not for silver".
+TEST_F(HudTest, BuildingBadgeFollowsTheFullSilverPrice) {
+  tables(R"([{"ID":1,"Group":100,"Level":0,"NormalUnlockCost":3000000000,"LetterClaim":-1,"HairClaim":-1},
+             {"ID":2,"Group":100,"Level":1},
+             {"ID":3,"Group":3600,"Level":0,"NormalUnlockCost":10,"LetterClaim":-1,"HairClaim":-1},
+             {"ID":4,"Group":3600,"Level":1},
+             {"ID":5,"Group":200,"Level":0,"UnlockCost":5,"LetterClaim":-1,"HairClaim":-1},{"ID":6,"Group":200,"Level":1}])",
+         "[]");
+  startHud(false);
+  RedDotNode& chair = node(RedDot::Adorn, 100);
+  RedDotNode& perfume = node(RedDot::Adorn, 3600);
+  RedDotNode& gold = node(RedDot::Adorn, 200);
+  store->AddPlayerSilver(2999999999 - store->GetPlayerSilver());
+  dots->ShowAdron(chair, 100);
+  EXPECT_FALSE(chair.isShow);
+  store->AddPlayerSilver(1);
+  dots->ShowAdron(chair, 100);
+  EXPECT_TRUE(chair.isShow);
+  // The perfume quarter waits for its centre, however rich the player.
+  dots->ShowAdron(perfume, 3600);
+  EXPECT_FALSE(perfume.isShow);
+  store->SetUnlockPerfumeResearchCentre(true);
+  dots->ShowAdron(perfume, 3600);
+  EXPECT_TRUE(perfume.isShow);
+  // A gold price with no silver price asks for gold.
+  dots->ShowAdron(gold, 200);
+  EXPECT_FALSE(gold.isShow);
+  store->AddPlayerGold(5);
+  dots->ShowAdron(gold, 200);
+  EXPECT_TRUE(gold.isShow);
+  // At its last level a building has nothing left to buy.
+  store->SetAdornLv(100, 1);
+  dots->ShowAdron(chair, 100);
+  EXPECT_FALSE(chair.isShow);
+  // The HUD's building button shows while any building badge does.
+  ui.frame();
+  EXPECT_TRUE(hud->find("BottomMenu/AdornIcon/RedDotNode")->require<RedDotNode>().isShow);
+}
+
+TEST_F(HudTest, HairstyleBadgeRules) {
+  tables("[{\"ID\":1,\"Group\":300,\"Level\":0},{\"ID\":2,\"Group\":300,\"Level\":1}]",
+         R"([{"ID":1,"Group":100,"Level":0},{"ID":2,"Group":100,"Level":1},
+             {"ID":3,"Group":200,"Level":0,"UnlockCost":10,"UnlockCostType":0,"AdornClaim":"300,1","LetterClaim":-1},
+             {"ID":4,"Group":200,"Level":1},
+             {"ID":5,"Group":300,"Level":0,"UnlockCost":1,"UnlockCostType":3,"AdornClaim":"-1","LetterClaim":-1},
+             {"ID":6,"Group":300,"Level":1}])");
+  startHud(false);
+  RedDotNode& claimed = node(RedDot::Hair, 200);
+  RedDotNode& gems = node(RedDot::Hair, 300);
+  store->AddPlayerSilver(100);
+  store->AddPlayerGems(100);
+  dots->ShowHair(claimed, 200);
+  EXPECT_FALSE(claimed.isShow);  // the salon lacks building 300 at level 1
+  store->SetAdornLv(300, 1);
+  dots->ShowHair(claimed, 200);
+  EXPECT_TRUE(claimed.isShow);
+  dots->ShowHair(gems, 300);
+  EXPECT_FALSE(gems.isShow);  // a gem price is never affordable here
+}
+
+// A button whose window is not there yet logs a warning and opens nothing; the menus slide out once for a stack of
+// windows and come back with the last.
+TEST_F(HudTest, ButtonsWithoutWindowsAndTheSlidingMenus) {
+  tables("[]", "[]");
+  startHud(false);
+  ui.tap(*hud->find("BottomMenu/HairIcon"));
+  ui.frame();
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("HairPanel"), std::string::npos);
+
+  auto& menu = hud->require<MenuPanel>();
+  const float in = menu.Bottom->anchoredPosition.y;
+  windows->IsShowWindowHandel.raise(true, "A");
+  windows->IsShowWindowHandel.raise(true, "B");
+  ui.run(0.5f);
+  EXPECT_TRUE(menu.isOut);
+  EXPECT_LT(menu.Bottom->anchoredPosition.y, 0);
+  windows->IsShowWindowHandel.raise(false, "");
+  ui.run(0.5f);
+  EXPECT_FALSE(menu.isOut);
+  EXPECT_FLOAT_EQ(menu.Bottom->anchoredPosition.y, in);
+}
+
+TEST_F(HudTest, TheTutorialHidesTheSideMenusAndTheShop) {
+  tables("[]", "[]");
+  startHud(true);
+  EXPECT_TRUE(guide->RunGuide);
+  EXPECT_FALSE(shown("LeftMenu"));
+  EXPECT_FALSE(shown("RightMenu"));
+  EXPECT_FALSE(shown("RightMenu2/ShopIcon"));
+  EXPECT_TRUE(shown("BottomMenu/AdornIcon"));
+  EXPECT_TRUE(shown("BottomMenu/AdvertiseClick/GuideImg"));
+  // At the first steps only the building button answers: the others keep the player on the tutorial's path.
+  for (const char* icon : {"HairIcon", "TaskIcon", "EmployeeIcon", "Advertise", "AdvertiseClick", "AdornIcon"})
+    hud->find(std::string("BottomMenu/") + icon)->require<MenuIcon>().ButtonClick();
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("AdornPanel"), std::string::npos);
+}
+
+// The first promotion is free: it starts the cool-down and five automatic clicks a second that bring the level's
+// three bonus guests, after which the click button takes taps again.
+TEST_F(HudTest, TheFirstPromotionRunsItsAutomaticClicks) {
+  tables("[{\"ID\":1,\"Group\":300,\"Level\":0},{\"ID\":2,\"Group\":300,\"Level\":1}]", "[]");
+  std::ofstream(root / "assets" / "Datas" / "Advertise.json")
+      << R"([{"ID":1,"Level":1,"ClickNum":5,"CdTime":60,"Number":3},{"ID":2,"Level":2,"PrestigeClaim":10}])";
+  data = std::make_unique<DataManager>(root / "assets", random, clock);
+  DataManager::Instance = data.get();
+  startHud(false);
+  int clicks = 0;
+  GameManager::Instance->NotifyHandle.add([&clicks](Notify kind, const NotifyBody*) {
+    if (kind == Notify::ClickAdvertise) ++clicks;
+  });
+  store->SetAdornLv(300, 1);
+  ui.frame();
+  Object& click = *hud->find("BottomMenu/AdvertiseClick");
+  ui.tap(*hud->find("BottomMenu/Advertise"));
+  ui.frame();
+  EXPECT_EQ(store->FirstAD15, 100);
+  EXPECT_EQ(click.require<MenuIcon>().AutoTotalNum, 3);
+  EXPECT_FALSE(click.require<Button>().interactable);
+  ui.run(4);
+  EXPECT_EQ(click.require<MenuIcon>().AutoTotalNum, 0);
+  EXPECT_EQ(clicks, 15);
+  EXPECT_TRUE(click.require<Button>().interactable);
+  // The promotion button cools down for the level's minute, counting in the timer.
+  auto& advertise = hud->find("BottomMenu/Advertise")->require<MenuIcon>();
+  EXPECT_TRUE(advertise.InCd);
+  EXPECT_TRUE(advertise.CDTimeTxt->object().activeSelf());
+  clock.set(clock.now() + std::chrono::seconds(61));
+  ui.run(1.5f);
+  EXPECT_FALSE(advertise.InCd);
+  EXPECT_FALSE(advertise.CDTimeTxt->object().activeSelf());
+}
+
+TEST(HudCountdown, WholeHoursAndNeverBelowZero) {
+  EXPECT_EQ(MenuIcon::Countdown(std::chrono::hours(30)), "30:00:00");
+  EXPECT_EQ(MenuIcon::Countdown(std::chrono::seconds(3725)), "01:02:05");
+  EXPECT_EQ(MenuIcon::Countdown(-std::chrono::seconds(5)), "00:00:00");
+}
+
+}  // namespace Lumen::Testing
