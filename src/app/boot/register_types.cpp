@@ -13,6 +13,7 @@
 #include "floor/register_floor_types.hpp"
 #include "hud/bullet_bubble_panel.hpp"
 #include "hud/game_object_follower.hpp"
+#include "hud/window_parts/window_parts.hpp"
 #include "tutorial/guide_panel.hpp"
 
 namespace Lumen {
@@ -30,6 +31,10 @@ void registerBootTypes(Engine::Layouts& layouts) {
   layouts.registerType<BulletBubblePanel>("BulletBubblePanel");
   layouts.registerType<BulletBubbleItem>("BulletBubbleItem");
   layouts.registerType<GameObjectFollower>("GameObjectFollower");
+  layouts.registerType<AdvertChoice>("AdvertChoice");
+  layouts.registerType<CountdownText>("CountdownText");
+  layouts.registerType<PriceDifferenceOffer>("PriceDifferenceOffer");
+  layouts.registerType<PurchaseListener>("PurchaseListener");
   // The widgets and generic dialogs that the windows of the main scene are made of.
   registerWidgetTypes(layouts);
   registerDialogTypes(layouts);
