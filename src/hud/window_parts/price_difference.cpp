@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "bridge/kelm_manager.hpp"
-#include "core/tables/data_manager.hpp"
+#include "core/widgets/language_texts.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/text.hpp"
@@ -57,7 +57,7 @@ void PriceDifferenceOffer::awake() {
 
 void PriceDifferenceOffer::Label() {
   if (!label_) return;
-  std::string word = DataManager::Instance ? DataManager::Instance->GetLanguageTxt("key_guanggaochajia") : "";
+  std::string word = LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt("key_guanggaochajia") : "";
   label_->setText(word + fmt::format("({}/{})", store().GetAdUsedCount(), kPriceDifferencesADay));
 }
 

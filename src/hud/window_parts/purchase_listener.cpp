@@ -7,6 +7,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
 #include "state/bean_manager.hpp"
 
 namespace Lumen {
@@ -45,7 +46,8 @@ void PurchaseListener::OnPurchased(const std::string& sku) {
     store->SetPackageIsBuy(package, true);
   }
   Purchased.raise();
-  Report();
+  // The grant stands and the other buyers still hear the purchase when the report fails (a package row missing).
+  world().guarded(&object(), "purchase analytics", [this] { Report(); });
 }
 
 void PurchaseListener::Report() {
