@@ -349,6 +349,7 @@ TEST_F(WindowPartsTest, ThePriceDifferencePaysOnlyWhatIsStillMissingWhenTheAdver
     ui.tap(offer.child("AdViewBtn"));
     ui.frame();
     store->AddPlayerSilver(c.earnedMeanwhile);
+    pd.Test(price, OfferCurrency::Silver);  // the window refills on the balance's change while the advert runs
     int64_t before = store->GetPlayerSilver();
     advertEnds();
     EXPECT_EQ(store->GetPlayerSilver() - before, c.topUp);

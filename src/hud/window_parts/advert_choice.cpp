@@ -50,7 +50,7 @@ void AdvertChoice::Show(bool shown) {
   awake();
   advertButton->setActive(shown);
   ticketButton->setActive(shown);
-  if (!shown) pending_ = 0;
+  // An advert already playing still pays when the window hides or refills the offer meanwhile: it was watched.
 }
 
 bool AdvertChoice::Shown() const { return advertButton && advertButton->activeSelf(); }
