@@ -33,7 +33,6 @@ void AdvertChoice::load(const Properties& p) {
 
 void AdvertChoice::awake() {
   if (bound_) return;
-  bound_ = true;
   if (!advertButton) advertButton = Handle<Object>(object().find("AdViewBtn"));
   if (!ticketButton) ticketButton = Handle<Object>(object().find("jumpAd"));
   if (!advertButton) throw NotFoundError(object().path() + ": no advert button \"AdViewBtn\"");
@@ -44,6 +43,7 @@ void AdvertChoice::awake() {
     if (!b) throw NotFoundError(button->path() + ": no Button");
     b->onClick.add([this, fn] { (this->*fn)(); }, this);
   }
+  bound_ = true;
 }
 
 void AdvertChoice::Show(bool shown) {

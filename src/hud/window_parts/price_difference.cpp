@@ -41,7 +41,6 @@ int64_t balanceOf(OfferCurrency c) {
 
 void PriceDifferenceOffer::awake() {
   if (bound_) return;
-  bound_ = true;
   choice_ = Handle<AdvertChoice>(&object().require<AdvertChoice>());
   choice_->page = AdsPage::price_difference;
   choice_->ticketPlace = "price_difference";
@@ -52,6 +51,7 @@ void PriceDifferenceOffer::awake() {
     if (KelmManager::Instance) KelmManager::Instance->OnEvent("", "", AdjustToken::ADJUST_2_DIFFERENCE_VIDEO_AD_CLICK);
   };
   choice_->Granted.add([this](AdvertOutcome o) { Complete(o); }, this);
+  bound_ = true;
   Hide();
 }
 

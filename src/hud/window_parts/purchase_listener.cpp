@@ -20,6 +20,7 @@ void PurchaseListener::load(const Properties& p) {
   typeCode = p.text("typeCode", "2");
   once = p.flag("once");
   if (SKU.empty()) p.fail("a purchase listener needs its sku");
+  if (once && package < 0) p.fail("a pack sold once needs its package row");
   // The layout is built with the scene, inactive; listening here covers the time before the first showing.
   Listen();
 }
