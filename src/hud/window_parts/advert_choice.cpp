@@ -37,12 +37,13 @@ void AdvertChoice::awake() {
   if (!ticketButton) ticketButton = Handle<Object>(object().find("jumpAd"));
   if (!advertButton) throw NotFoundError(object().path() + ": no advert button \"AdViewBtn\"");
   if (!ticketButton) throw NotFoundError(object().path() + ": no ticket button \"jumpAd\"");
-  for (auto [button, fn] :
-       {std::pair{advertButton.get(), &AdvertChoice::OnAdvert}, {ticketButton.get(), &AdvertChoice::OnTicket}}) {
-    Button* b = button->get<Button>();
-    if (!b) throw NotFoundError(button->path() + ": no Button");
+  auto bind = [this](Object& button, void (AdvertChoice::*fn)()) {
+    Button* b = button.get<Button>();
+    if (!b) throw NotFoundError(button.path() + ": no Button");
     b->onClick.add([this, fn] { (this->*fn)(); }, this);
-  }
+  };
+  bind(*advertButton, &AdvertChoice::OnAdvert);
+  bind(*ticketButton, &AdvertChoice::OnTicket);
   bound_ = true;
 }
 
