@@ -16,6 +16,7 @@
 #include "hud/menu_icon.hpp"
 #include "hud/menu_panel.hpp"
 #include "hud/red_dot_system.hpp"
+#include "hud/window_parts/window_parts.hpp"
 #include "tutorial/guide_panel.hpp"
 
 namespace Lumen {
@@ -36,6 +37,10 @@ void registerBootTypes(Engine::Layouts& layouts) {
   layouts.registerType<MenuPanel>("MenuPanel");
   layouts.registerType<MenuIcon>("MenuIcon");
   layouts.registerType<RedDotSystem>("RedDotSystem");
+  layouts.registerType<AdvertChoice>("AdvertChoice");
+  layouts.registerType<CountdownText>("CountdownText");
+  layouts.registerType<PriceDifferenceOffer>("PriceDifferenceOffer");
+  layouts.registerType<PurchaseListener>("PurchaseListener");
   // The widgets and generic dialogs that the windows of the main scene are made of.
   registerWidgetTypes(layouts);
   registerDialogTypes(layouts);
