@@ -181,51 +181,48 @@ def chord_notes(root, kind, low):
     return sorted(notes)
 
 
-def events(score, voice):
-    """The notes of one part over the whole form: (start beat, length in beats, [midi notes], velocity)."""
-    out = []
+def bars_of(score, voice):
+    """Each bar of one part over the whole form with the beat it starts on; a section the part sits out is silence."""
     at = 0.0
     for name in score.form:
         bars = score.sections[name].get(voice.name)
-        count = max(len(b) for b in score.sections[name].values())
         if bars is None:
-            at += count * BEATS_PER_BAR
+            at += max(len(b) for b in score.sections[name].values()) * BEATS_PER_BAR
             continue
         for bar in bars:
-            bar_start = at
-            for token in bar.split():
-                m = NOTE_RE.match(token)
-                beats = length_of(token)
-                pitch = m.group(1)
-                if pitch == "-":
-                    if out:
-                        s, l, n, v = out[-1]
-                        out[-1] = (s, l + beats, n, v)
-                elif pitch != "r":
-                    if m.group(2):
-                        notes = chord_notes(m.group(2), m.group(3), voice.low)
-                    else:
-                        notes = [synth.midi(p) for p in pitch.split("+")]
-                    out.append((at, beats, notes, accent(at - bar_start)))
-                at += beats
-            at = bar_start + BEATS_PER_BAR
+            yield at, bar
+            at += BEATS_PER_BAR
+
+
+def events(score, voice):
+    """The notes of one part over the whole form: (start beat, length in beats, [midi notes], velocity)."""
+    out = []
+    for bar_start, bar in bars_of(score, voice):
+        at = bar_start
+        for token in bar.split():
+            m = NOTE_RE.match(token)
+            beats = length_of(token)
+            pitch = m.group(1)
+            if pitch == "-":
+                if out:
+                    s, l, n, v = out[-1]
+                    out[-1] = (s, l + beats, n, v)
+            elif pitch != "r":
+                if m.group(2):
+                    notes = chord_notes(m.group(2), m.group(3), voice.low)
+                else:
+                    notes = [synth.midi(p) for p in pitch.split("+")]
+                out.append((at, beats, notes, accent(at - bar_start)))
+            at += beats
     return out
 
 
 def drum_hits(score, voice):
     out = []
-    at = 0.0
-    for name in score.form:
-        bars = score.sections[name].get(voice.name)
-        count = max(len(b) for b in score.sections[name].values())
-        if bars is None:
-            at += count * BEATS_PER_BAR
-            continue
-        for bar in bars:
-            for step, c in enumerate(bar.replace(" ", "")):
-                if c != ".":
-                    out.append((at + step * 0.25, c.lower(), 1.0 if c.isupper() else 0.65))
-            at += BEATS_PER_BAR
+    for at, bar in bars_of(score, voice):
+        for step, c in enumerate(bar.replace(" ", "")):
+            if c != ".":
+                out.append((at + step * 0.25, c.lower(), 1.0 if c.isupper() else 0.65))
     return out
 
 
