@@ -77,11 +77,7 @@ class WindowPartsTest : public ::testing::Test {
              "LimitTime":0,"GemsPirce":0,"SellingPrice":3.99,"Discount":30},
             {"ID":4,"Name":"key_a","GemsNum":150,"ADRollNum":0,"CatNum":0,"CoinNum":0,"TimeSpeedNum":0,
              "LimitTime":0,"GemsPirce":0,"SellingPrice":0.99,"Discount":0}])";
-    fs::create_directories(root / "assets" / "Datas");
-    for (const char* t : kAllTables) {
-      auto it = tables.find(t);
-      std::ofstream(root / "assets" / "Datas" / (std::string(t) + ".json")) << (it == tables.end() ? "[]" : it->second);
-    }
+    writeTableFiles(root / "assets", tables);
     auto o = Engine::Preferences::open(root / "save", clock);
     ASSERT_TRUE(o.report.usable()) << o.report.message;
     prefs = std::move(o.store);

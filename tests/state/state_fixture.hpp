@@ -77,6 +77,15 @@ inline const char* kAllTables[] = {"Language",        "Sound",          "Resourc
                                    "Spices",          "Sachet",         "Signin",     "Decorations",    "Help",
                                    "Package",         "GrowingPackage", "Cats",       "Garden",         "EggBroken"};
 
+// Writes the 30 table files of an assets folder: the given ones, and an empty table for every other.
+inline void writeTableFiles(const fs::path& assets, const std::map<std::string, std::string>& tables) {
+  fs::create_directories(assets / "Datas");
+  for (const char* t : kAllTables) {
+    auto it = tables.find(t);
+    std::ofstream(assets / "Datas" / (std::string(t) + ".json")) << (it == tables.end() ? "[]" : it->second);
+  }
+}
+
 // Records what the store reports to the analytics.
 struct RecordedAnalytics : StoreAnalytics {
   std::vector<std::string> calls;
@@ -113,13 +122,7 @@ class StateTest : public ::testing::Test {
     fs::remove_all(root);
   }
 
-  void writeTables(const std::map<std::string, std::string>& tables) {
-    fs::create_directories(root / "assets" / "Datas");
-    for (const char* t : kAllTables) {
-      auto it = tables.find(t);
-      std::ofstream(root / "assets" / "Datas" / (std::string(t) + ".json")) << (it == tables.end() ? "[]" : it->second);
-    }
-  }
+  void writeTables(const std::map<std::string, std::string>& tables) { writeTableFiles(root / "assets", tables); }
   void openPrefs() {
     auto o = Engine::Preferences::open(root / "save", clock);
     ASSERT_TRUE(o.report.usable()) << o.report.message;

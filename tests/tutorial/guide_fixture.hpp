@@ -34,11 +34,7 @@ class GuideTest : public ::testing::Test {
         R"([{"ID":1,"Odds":1,"TargetGroup":-1,"Dailog1":"Lovely!","Dailog2":"So cute","Dailog3":"Wow"},
             {"ID":2,"Odds":40,"TargetGroup":600,"Dailog1":"Nice nails","Dailog2":"Nice nails","Dailog3":"Nice nails"},
             {"ID":3,"Odds":41,"TargetGroup":-1,"Dailog1":"!","Dailog2":"!","Dailog3":"!"}])";
-    fs::create_directories(root / "assets" / "Datas");
-    for (const char* t : kAllTables) {
-      auto it = tables.find(t);
-      std::ofstream(root / "assets" / "Datas" / (std::string(t) + ".json")) << (it == tables.end() ? "[]" : it->second);
-    }
+    writeTableFiles(root / "assets", tables);
     auto o = Engine::Preferences::open(root / "save", clock);
     ASSERT_TRUE(o.report.usable()) << o.report.message;
     prefs = std::move(o.store);
