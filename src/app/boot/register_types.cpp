@@ -17,6 +17,8 @@
 #include "hud/menu_panel.hpp"
 #include "hud/red_dot_system.hpp"
 #include "hud/window_parts/window_parts.hpp"
+#include "hud/windows/register_hud_windows.hpp"
+#include "store/register_store_types.hpp"
 #include "tutorial/guide_panel.hpp"
 
 namespace Lumen {
@@ -46,6 +48,9 @@ void registerBootTypes(Engine::Layouts& layouts) {
   registerDialogTypes(layouts);
   // The salon floor's coordinator, stations, queues and walkers.
   registerFloorTypes(layouts);
+  // The salon management windows, the shop and its packs.
+  registerHudWindowTypes(layouts);
+  registerStoreTypes(layouts);
 }
 
 }  // namespace Lumen
