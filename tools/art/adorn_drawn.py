@@ -199,7 +199,8 @@ def works(name, desc, color, prop):
     def shed():
         return join(path("M26 126 L98 76 L170 126 Z", BROWN), rect(36, 118, 124, 102, 6, TAN),
                     line("M36 146 L160 146 M36 174 L160 174 M36 200 L160 200", mix(TAN, INK, .3), 2.6),
-                    rect(80, 160, 36, 60, 6, WOOD), circ(108, 192, 3, GOLD, 2))
+                    rect(80, 160, 36, 60, 6, WOOD), circ(108, 192, 3, GOLD, 2),
+                    rect(66, 128, 64, 22, 5, color), circ(98, 139, 6, CREAM, 2.4))
 
     def workshop(body, roof, trim):
         return join(rect(130, 52, 22, 50, 4, mix(CORAL, BROWN, .4)), rect(126, 46, 30, 12, 4, roof),
@@ -232,8 +233,8 @@ def works(name, desc, color, prop):
             lv(join(shed(), prop(0)), hi=1),
             lv(join(smoke(140, 40), workshop(light(color, .45), BROWN, WOOD), prop(1)), lo=2, hi=3),
             lv(join(rect(34, 82, 70, 20, 5, CREAM, T), rect(42, 88, 54, 8, 4, color, 0), prop(2)), lo=3, hi=3),
-            lv(join(smoke(146, 22), grand(), prop(3)), lo=4),
-            lv(join(sparkle(206, 40, 11), sparkle(230, 90, 7), sparkle(90, 34, 7)), lo=4),
+            lv(join(smoke(166, 34), grand(), prop(3)), lo=4),
+            lv(join(sparkle(224, 62, 10), sparkle(238, 110, 7), sparkle(92, 34, 7)), lo=4),
         )
     return draw
 
@@ -587,8 +588,7 @@ def spice_garden():
         lv(join(bed(176, 20, 236, TAN, BROWN), *(lavender(x, 170, 50) for x in (44, 60, 76)), basil, chili,
                 can), lo=3, hi=4),
         lv(join(flower(96, 172, 34, PINK), flower(160, 172, 30, CREAM)), lo=4, hi=4),
-        lv(join(*(rect(x, 150, 14, 78, 5, CREAM, T) for x in range(10, 250, 40)),
-                bed(124, 36, 220, CORAL, BROWN), *(lavender(x, 118, 50) for x in (56, 72, 88, 104)),
+        lv(join(bed(124, 36, 220, CORAL, BROWN), *(lavender(x, 118, 50) for x in (56, 72, 88, 104)),
                 flower(140, 118, 40, PINK), flower(166, 118, 34, GOLD, CORAL), flower(192, 118, 44, PINK),
                 bed(180, 16, 240, GOLD, BROWN),
                 *(ell(x, 168, 12, 9, GREEN, 2.6) for x in (40, 60)), chili, flower(120, 176, 30, GOLD, CORAL),
@@ -669,8 +669,8 @@ def auction():
                 line("M70 110 L80 204 M186 110 L176 204", GOLD, 3), star(128, 162, 14),
                 line("M156 98 Q156 74 168 62", INK, 4), ell(172, 56, 8, 10, STEEL, T),
                 rect(126, 86, 34, 12, 4, GOLD, T), gavel(100, 82, GOLD),
-                paddle(28, 146, BLUE, -16), paddle(56, 126, GREEN, 10), paddle(38, 102, CORAL, -4),
-                line("M20 96 L12 88 M62 84 L70 76", INK, 3)), lo=5),
+                paddle(28, 150, BLUE, -16), paddle(58, 130, GREEN, 10),
+                line("M14 112 L6 104 M72 92 L80 84", INK, 3)), lo=5),
         lv(join(sparkle(220, 82, 10), sparkle(240, 128, 7), sparkle(180, 24, 8), sparkle(20, 190, 8), heart(110, 40, 8, PINK)),
            lo=6),
     )
