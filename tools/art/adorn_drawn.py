@@ -287,7 +287,7 @@ def kit(t):
     if t >= 1:
         out += [rect(140, 196, 22, 26, 5, CREAM, T), rect(144, 190, 14, 8, 3, box, T)]
     if t >= 2:
-        out += [path("M160 160 L240 160", "none", 0), rect(196, 160, 8, 62, 0, GOLD, T)]
+        out += [rect(196, 160, 8, 62, 0, GOLD, T)]
     if t >= 3:
         out += [rect(238, 200, 16, 22, 5, CREAM, T), heart(204, 100, 8, PINK)]
     return join(*out)
@@ -466,7 +466,7 @@ def gazebo():
                 path("M18 104 Q30 116 44 104 Q56 116 70 104 Q84 116 98 104 Q112 116 128 104 Q142 116 158 104 "
                      "Q172 116 186 104 Q198 116 212 104 Q226 116 238 104 Z", CORAL, T),
                 swing(PINK, INK)), lo=3, hi=4),
-        lv(join(path("M52 120 Q40 140 54 156 Q40 172 52 196", "none", 0), line("M52 120 Q40 150 52 200", GREEN, 4),
+        lv(join(line("M52 120 Q40 150 52 200", GREEN, 4),
                 line("M204 120 Q216 150 204 200", GREEN, 4),
                 *(circ(x, y, 5, PINK, 2.4) for x, y in ((46, 136), (54, 166), (46, 190), (210, 140), (202, 170),
                                                          (210, 194)))), lo=4, hi=4),
@@ -577,15 +577,16 @@ def spice_garden():
     chili = join(line("M184 164 L184 132", GREEN, 3.4), ell(176, 140, 9, 6, GREEN, 2.4),
                  path("M190 138 Q204 146 198 164 Q192 152 186 144 Z", CORAL, 2.4),
                  path("M180 150 Q170 160 174 172 Q182 160 184 154 Z", CORAL, 2.4))
-    can = join(path("M206 196 L238 196 L234 226 L210 226 Z", BLUE), path("M206 204 L190 190", "none", 0),
+    can = join(path("M206 196 L238 196 L234 226 L210 226 Z", BLUE),
                line("M208 204 L188 186", INK, 6), line("M208 204 L188 186", BLUE, 3), path("M214 196 Q222 178 230 196", "none",
                                                                                          T))
     return join(
         shadow(128, 228, 112, 10),
-        lv(join(bed(176, 26, 230, WOOD, BROWN), *(sprout(x, 170, 18) for x in (56, 96, 136, 176))), hi=2),
-        lv(join(*(sprout(x, 170, 30, light(GREEN, .1)) for x in (76, 116, 156, 196)), line("M214 176 L214 140", WOOD, 4),
-                rect(200, 128, 28, 18, 4, CREAM, T)), lo=2, hi=2),
-        lv(join(bed(176, 20, 236, TAN, BROWN), *(lavender(x, 170, 50) for x in (44, 60, 76)), basil, chili,
+        lv(join(bed(176, 26, 230, WOOD, BROWN), *(sprout(x, 170, 30) for x in (50, 89, 128, 167, 206))), hi=2),
+        lv(join(*(join(sprout(x, 170, 50, light(GREEN, .1)), circ(x + 2, 122, 5, PLUM, 2.4))
+                  for x in (69, 108, 148, 188))), lo=2, hi=2),
+        lv(join(bed(176, 20, 236, TAN, BROWN), *(sprout(x, 170, 40) for x in (98, 160, 206)),
+                *(lavender(x, 170, 50) for x in (44, 60, 76)), basil, chili,
                 can), lo=3, hi=4),
         lv(join(flower(96, 172, 34, PINK), flower(160, 172, 30, CREAM)), lo=4, hi=4),
         lv(join(bed(124, 36, 220, CORAL, BROWN), *(lavender(x, 118, 50) for x in (56, 72, 88, 104)),
@@ -623,7 +624,7 @@ def truck():
         lv(join(crate(30, 96, 34, 38), crate(68, 108, 30, 26, WOOD), path("M104 134 Q98 112 110 104 L118 104 "
                                                                          "Q128 114 122 134 Z", MINT, T),
                 body(BLUE, CREAM, GOLD, CREAM)), lo=3, hi=4),
-        lv(join(path("M30 96 L30 66", "none", 0), line("M36 96 L36 62", INK, 3), path("M36 62 L62 70 L36 80 Z", CORAL, T),
+        lv(join(line("M36 96 L36 62", INK, 3), path("M36 62 L62 70 L36 80 Z", CORAL, T),
                 path("M100 134 Q90 116 108 112 Q96 104 114 104 L118 112 Q130 118 122 134 Z", GOLD, T)), lo=4, hi=4),
         lv(join(path("M28 134 L28 112 Q40 98 62 104 L86 92 Q110 92 124 112 L124 134 Z", GOLD),
                 line("M40 120 L60 114 M74 110 L96 104 M100 120 L118 116", "#FFFFFF", 3),
@@ -660,7 +661,7 @@ def auction():
                 podium(CORAL, PINK, CREAM), path("M62 104 Q90 130 128 112 Q166 130 194 104 Z", PINK, T),
                 circ(128, 162, 12, GOLD, T), rect(134, 86, 34, 12, 4, BROWN, T), gavel(108, 82),
                 paddle(28, 148, BLUE, -14)), lo=3, hi=4),
-        lv(join(paddle(56, 132, GREEN, 8), circ(220, 64, 0, CREAM, 0), line("M40 100 L34 92 M28 108 L18 104", INK, 3)),
+        lv(join(paddle(56, 132, GREEN, 8), line("M40 100 L34 92 M28 108 L18 104", INK, 3)),
            lo=4, hi=4),
         lv(join(rect(200, 160, 40, 62, 6, PLUM), rect(194, 152, 52, 12, 5, GOLD, T),
                 path("M204 152 Q204 120 220 116 Q236 120 236 152 Z", GOLD, T), rect(214, 104, 12, 14, 4, CORAL, T),
