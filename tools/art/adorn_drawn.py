@@ -620,7 +620,7 @@ def truck():
     return join(
         shadow(128, 222, 116, 10),
         lv(body(mix(TAN, CORAL, .2), WOOD, mix(GOLD, TAN, .5), STEEL), hi=2),
-        lv(join(crate(40, 104, 32, 30), circ(14, 160, 6, STEEL, 2.4), circ(4, 150, 4, STEEL, 2)), lo=2, hi=2),
+        lv(join(crate(40, 104, 32, 30), circ(16, 162, 6, STEEL, 2.4), circ(10, 148, 4, STEEL, 2)), lo=2, hi=2),
         lv(join(crate(30, 96, 34, 38), crate(68, 108, 30, 26, WOOD), path("M104 134 Q98 112 110 104 L118 104 "
                                                                          "Q128 114 122 134 Z", MINT, T),
                 body(BLUE, CREAM, GOLD, CREAM)), lo=3, hi=4),
@@ -629,7 +629,7 @@ def truck():
         lv(join(path("M28 134 L28 112 Q40 98 62 104 L86 92 Q110 92 124 112 L124 134 Z", GOLD),
                 line("M40 120 L60 114 M74 110 L96 104 M100 120 L118 116", "#FFFFFF", 3),
                 rect(52, 100, 44, 30, 6, CORAL, T), rect(50, 96, 48, 10, 5, GOLD, T), circ(74, 114, 4, GOLD, 2.2),
-                body(PLUM, GOLD, GOLD, GOLD), circ(14, 160, 7, CREAM, 2.4), circ(4, 146, 5, CREAM, 2.2)), lo=5),
+                body(PLUM, GOLD, GOLD, GOLD), circ(16, 162, 7, CREAM, 2.4), circ(12, 146, 5, CREAM, 2.2)), lo=5),
         lv(join(sparkle(64, 70, 10), sparkle(110, 84, 7), sparkle(240, 116, 9), sparkle(170, 60, 7)), lo=6),
     )
 
