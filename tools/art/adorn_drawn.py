@@ -252,7 +252,7 @@ def lotion(t):
     if t >= 2:
         out += [rect(150, 200, 24, 22, 6, CREAM, T), rect(148, 194, 28, 8, 4, CORAL, T)]
     if t >= 3:
-        out += [rect(238, 202, 16, 20, 5, CREAM, T), rect(236, 196, 20, 7, 3, PLUM, T), heart(206, 98, 9)]
+        out += [rect(228, 204, 16, 18, 5, CREAM, T), rect(226, 198, 20, 7, 3, PLUM, T), heart(206, 98, 9)]
     return join(*out)
 
 
@@ -289,7 +289,7 @@ def kit(t):
     if t >= 2:
         out += [rect(196, 160, 8, 62, 0, GOLD, T)]
     if t >= 3:
-        out += [rect(238, 200, 16, 22, 5, CREAM, T), heart(204, 100, 8, PINK)]
+        out += [rect(232, 202, 14, 20, 5, CREAM, T), heart(204, 100, 8, PINK)]
     return join(*out)
 
 
@@ -392,10 +392,10 @@ def towel_line():
         lv(join(posts(MINT, CREAM), towel(52, 80, 46, 76, PINK, CORAL), towel(104, 86, 44, 68, CREAM, BLUE),
                 towel(156, 82, 46, 74, MINT, CREAM), basket), lo=3, hi=4),
         lv(join(rect(160, 182, 36, 10, 4, PINK, T), rect(164, 174, 28, 10, 4, MINT, T)), lo=4, hi=4),
-        lv(join(line(" ".join(f"M{128 + 20 * c:.1f} {30 + 20 * d:.1f} L{128 + 28 * c:.1f} {30 + 28 * d:.1f}"
+        lv(join(line(" ".join(f"M{128 + 19 * c:.1f} {34 + 19 * d:.1f} L{128 + 26 * c:.1f} {34 + 26 * d:.1f}"
                               for c, d in ((1, 0), (-1, 0), (.71, .71), (-.71, .71), (.71, -.71), (-.71, -.71),
                                            (0, -1))), GOLD, 4),
-                circ(128, 30, 14, GOLD, T), posts(CREAM, GOLD),
+                circ(128, 34, 13, GOLD, T), posts(CREAM, GOLD),
                 towel(50, 78, 40, 84, CORAL, CREAM, True), towel(94, 84, 38, 76, CREAM, PINK, True),
                 towel(136, 84, 38, 76, BLUE, CREAM, True), towel(178, 78, 32, 70, PLUM, GOLD, True), basket,
                 rect(160, 182, 36, 10, 4, PINK, T), rect(164, 174, 28, 10, 4, GOLD, T)), lo=5),
@@ -476,7 +476,7 @@ def gazebo():
                                                                            GOLD, 4),
                 path("M14 106 Q28 120 42 106 Q56 120 70 106 Q84 120 98 106 Q112 120 128 106 Q144 120 158 106 "
                      "Q172 120 186 106 Q200 120 214 106 Q228 120 242 106 Z", GOLD, T),
-                rect(122, 6, 12, 22, 4, GOLD, T), circ(128, 8, 7, GOLD, T), swing(CORAL, GOLD),
+                rect(122, 14, 12, 16, 4, GOLD, T), circ(128, 13, 6, GOLD, T), swing(CORAL, GOLD),
                 rect(94, 138, 24, 18, 8, GOLD, T), rect(138, 138, 24, 18, 8, PINK, T),
                 line("M52 122 Q40 152 52 202", GREEN, 4), line("M204 122 Q216 152 204 202", GREEN, 4),
                 *(circ(x, y, 5, CORAL, 2.4) for x, y in ((46, 138), (54, 168), (46, 192), (210, 142), (202, 172),
@@ -660,7 +660,7 @@ def auction():
                 shine("M214 122 L216 136", 3),
                 podium(CORAL, PINK, CREAM), path("M62 104 Q90 130 128 112 Q166 130 194 104 Z", PINK, T),
                 circ(128, 162, 12, GOLD, T), rect(134, 86, 34, 12, 4, BROWN, T), gavel(108, 82),
-                paddle(28, 148, BLUE, -14)), lo=3, hi=4),
+                paddle(38, 148, BLUE, -14)), lo=3, hi=4),
         lv(join(paddle(56, 132, GREEN, 8), line("M40 100 L34 92 M28 108 L18 104", INK, 3)),
            lo=4, hi=4),
         lv(join(rect(200, 160, 40, 62, 6, PLUM), rect(194, 152, 52, 12, 5, GOLD, T),
@@ -670,7 +670,7 @@ def auction():
                 line("M70 110 L80 204 M186 110 L176 204", GOLD, 3), star(128, 162, 14),
                 line("M156 98 Q156 74 168 62", INK, 4), ell(172, 56, 8, 10, STEEL, T),
                 rect(126, 86, 34, 12, 4, GOLD, T), gavel(100, 82, GOLD),
-                paddle(28, 150, BLUE, -16), paddle(58, 130, GREEN, 10),
+                paddle(38, 150, BLUE, -16), paddle(58, 130, GREEN, 10),
                 line("M14 112 L6 104 M72 92 L80 84", INK, 3)), lo=5),
         lv(join(sparkle(220, 82, 10), sparkle(240, 128, 7), sparkle(180, 24, 8), sparkle(20, 190, 8), heart(110, 40, 8, PINK)),
            lo=6),
