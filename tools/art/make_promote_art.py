@@ -238,7 +238,7 @@ def icon_rig():
     r.bone("wl_phone", -8, 4)
     r.bone("wl_heart1", 24, 70)
     r.bone("wl_heart2", 40, 60)
-    r.bone("wl_like", -50, 70)
+    r.bone("wl_like", -42, 58)
     for skin, slots in parts.items():
         for slot, name, _, _, sprite in slots:
             r.slot(slot, slot, name)
@@ -280,7 +280,7 @@ def icon_rig():
                                          (L * 0.75, 1.12, 1.12), (L, 0.85, 0.85)], "xy"))
     # Phone: it rocks; hearts and a like pop out and float up, one after another.
     bone_line(r, "wl_phone", keys("rotate", [(0, -4), (L * 0.5, 4), (L, -4)]))
-    for slot, start, dx in (("wl_heart1", 0.0, 10), ("wl_heart2", 0.5, 14), ("wl_like", 0.25, -8)):
+    for slot, start, dx in (("wl_heart1", 0.0, 10), ("wl_heart2", 0.5, 14), ("wl_like", 0.25, -4)):
         t0, t1 = start * L, start * L + L * 0.5
         bone_line(r, slot, keys("translate", [(0, 0, 0), (t0, 0, 0), (t1, dx, 40), (L, dx, 40)], "xy", "linear"),
                   keys("scale", [(0, 0.2, 0.2), (t0, 0.2, 0.2), (t0 + L * 0.12, 1.1, 1.1), (t1, 0.9, 0.9),
@@ -294,7 +294,7 @@ def click_rig():
     r = Rig("A promotion click: sparkles thrown out and a plus one rising, gone at the end.")
     D = 0.4
     r.bone("ring", 0, 60)
-    r.bone("plus", 34, 84)
+    r.bone("plus", 2, 86)
     r.slot("ring", "ring", "ring", "#ffffff00")
     r.attach("default", "ring", "ring", "effects/ring", 0, 0, 0.6)
     for n in range(5):
