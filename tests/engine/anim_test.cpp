@@ -411,7 +411,7 @@ TEST(SkeletonGraphic, DrawsOnItsCanvasAtItsRectangleAndPlays) {
   registerAnimTypes(layouts);
   registerUiTypes(layouts);
   Object& root = s.world->create("Canvas");
-  root.add<Canvas>();
+  root.add<Canvas>().referenceResolution = {100, 100};  // a canvas pixel is at least a screen pixel
   auto doc = LayoutDocument::parse(R"(<Layout>
   <Object name="Picture">
     <RectTransform size="40,40"/>
@@ -427,6 +427,7 @@ TEST(SkeletonGraphic, DrawsOnItsCanvasAtItsRectangleAndPlays) {
   sk.reset();  // the setup pose: the arm straight out to the right
   s.frame();
   const auto& rt = RectTransform::of(o);
+  ASSERT_GE(rt.screenRect().w, 40);
   auto at = [&](Vec2 local) {
     Vec2 p = rt.toScreen(local);
     return s.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
