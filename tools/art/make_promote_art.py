@@ -58,13 +58,14 @@ svg("flyer_stack", 96, 64,
     + flyer_body(-14, -22, 62, 44) +
     f'<path d="M-44 28 L44 28" {stroke(5)}/>\n', "A stack of flyers")
 svg("flyer", 46, 58, flyer_body(-20, -26, 40, 52), "One flyer")
-svg("flyer_hand", 84, 70,
-    # Sleeve from the right, the hand gripping the flyer's corner.
-    f'<path d="M42 -8 L14 -4 L14 22 L42 26 Z" fill="#679ACA" {stroke()}/>\n'
-    f'<rect x="8" y="-8" width="12" height="32" rx="5" fill="#FFF6E6" {stroke()}/>\n'
-    + flyer_body(-40, -31, 44, 56, "#FFC94D") +
-    f'<path d="M8 -2 C-4 -6 -12 0 -8 8 L8 14 Z" fill="#FBE7CB" {stroke()}/>\n'
-    f'<path d="M-8 6 C-14 10 -12 18 -4 18 L8 18" fill="#FBE7CB" {stroke()}/>\n', "A hand holding out a flyer")
+svg("flyer_hand", 88, 70,
+    # Fingers behind the flyer's edge, the flyer, then the palm and the thumb over it, the cuff and the sleeve.
+    f'<rect x="-2" y="-18" width="18" height="30" rx="8" fill="#FBE7CB" {stroke()}/>\n'
+    + flyer_body(-42, -31, 44, 56, "#FFC94D") +
+    f'<path d="M2 -12 C14 -14 22 -8 22 2 C22 12 14 18 2 16 Z" fill="#FBE7CB" {stroke()}/>\n'
+    f'<ellipse cx="-3" cy="-6" rx="9" ry="6" fill="#FBE7CB" {stroke()}/>\n'
+    f'<rect x="18" y="-12" width="10" height="30" rx="4" fill="#FFF6E6" {stroke()}/>\n'
+    f'<path d="M44 -10 L28 -8 L28 22 L44 24 Z" fill="#679ACA" {stroke()}/>\n', "A hand holding out a flyer")
 
 # ---- Shop sign: a post with an arm, a board swinging on two chains, a twinkle.
 svg("sign_post", 120, 128,
@@ -225,9 +226,9 @@ def icon_rig():
                     ("wl_heart2", "wl_heart2", 0, 0, "heart"), ("wl_like", "wl_like", 0, 0, "like")],
     }
     # Bones: where each part turns.
-    r.bone("cd_stack", -22, 32)
-    r.bone("cd_fly", -12, 52)
-    r.bone("cd_hand", 36, 60)
+    r.bone("cd_stack", -26, 36)
+    r.bone("cd_fly", -14, 58)
+    r.bone("cd_hand", 34, 66)
     r.bone("zp_post", 0, 64)
     r.bone("zp_board", 14, 120)  # the arm, where the chains hang
     r.bone("zp_twinkle", 50, 100)
@@ -244,9 +245,9 @@ def icon_rig():
             r.slot(slot, slot, name)
             r.attach("default", slot, name, "blank")
     # Attachments in their bones' space.
-    r.attach("chuandan", "cd_stack", "cd_stack", "flyer_stack")
+    r.attach("chuandan", "cd_stack", "cd_stack", "flyer_stack", 0, 0, 1.15)
     r.attach("chuandan", "cd_fly", "cd_fly", "flyer", 0, 0, 0.8)
-    r.attach("chuandan", "cd_hand", "cd_hand", "flyer_hand", 0, 0)
+    r.attach("chuandan", "cd_hand", "cd_hand", "flyer_hand", 0, 0, 1.15)
     r.attach("zhaopai", "zp_post", "zp_post", "sign_post", -10, 0)
     r.attach("zhaopai", "zp_board", "zp_board", "sign_board", 0, -50)
     r.attach("zhaopai", "zp_twinkle", "zp_twinkle", "effects/sparkle", 0, 0, 0.7)
