@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "bridge/bridge_settings.hpp"
 #include "bridge/kelm_manager.hpp"
 #include "bridge/vexo_bridge.hpp"
@@ -13,6 +16,7 @@
 #include "core/widgets/language_texts.hpp"
 #include "core/widgets/tips.hpp"
 #include "core/windows/ui_managers.hpp"
+#include "engine/core/layout.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
@@ -79,6 +83,29 @@ std::string MenuIcon::Countdown(Ticks remaining) {
   return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
 }
 
+const std::string& MenuIcon::SkinOf(int level) const {
+  return AdvertiseSkin[static_cast<size_t>(std::clamp(level, 1, static_cast<int>(AdvertiseSkin.size())) - 1)];
+}
+
+void MenuIcon::reskin(SkeletonGraphic& spine, int level, bool loop) const {
+  if (!spine.hasData()) return;
+  spine.setSkin(SkinOf(level));
+  spine.reset();
+  if (loop)
+    spine.play("animation", true);
+  else
+    spine.object().setActive(false);
+}
+
+void MenuIcon::load(const Properties& p) {
+  if (!p.has("skins")) return;
+  std::stringstream list(p.text("skins"));
+  size_t n = 0;
+  for (std::string skin; std::getline(list, skin, ',');)
+    if (n < AdvertiseSkin.size()) AdvertiseSkin[n++] = skin;
+  if (n != AdvertiseSkin.size()) p.fail("skins needs one skin for each of the 4 promotion levels");
+}
+
 LocalTime MenuIcon::now() const { return RedDotSystem::Instance ? RedDotSystem::Instance->Now() : LocalTime(); }
 
 void MenuIcon::awake() {
@@ -102,6 +129,23 @@ void MenuIcon::awake() {
   lockImage = image("Lock");
   MainTaskSign = Handle<Object>(self.find("MainTaskSign"));
   if (button) button->onClick.add([this] { ButtonClick(); }, this);
+
+  auto spine = [&self](const char* path) {
+    Object* o = self.find(path);
+    return Handle<SkeletonGraphic>(o ? o->get<SkeletonGraphic>() : nullptr);
+  };
+  AdvertiseClickIconSpine = Handle<SkeletonGraphic>(self.get<SkeletonGraphic>());
+  AdvertiseClickFinishSpine = spine("ClickFinish");
+  AdvertiseClickSpine = spine("ClickSpine");
+  if (AdvertiseClickFinishSpine) AdvertiseClickFinishSpine->object().setActive(false);
+  if (AdvertiseClickIconSpine) reskin(*AdvertiseClickIconSpine, promotionLevel(), true);
+  if (AdvertiseClickSpine && AdvertiseClickSpine->hasData()) {
+    AdvertiseClickSpine->reset();
+    // The burst belongs to its child, which dies with this icon; the handle keeps a late pass harmless.
+    AdvertiseClickSpine->state().onComplete([icon = Handle<MenuIcon>(this)](TrackEntry&) {
+      if (icon) icon->complete = true;
+    });
+  }
 }
 
 void MenuIcon::onDestroy() {
@@ -203,9 +247,9 @@ void MenuIcon::update() {
       AutoDelta = 0;
       AutoTotalNum = 0;
       siblingsInteractable("AdvertiseClick", true);
-      setGrey(false);
-    } else {
-      setGrey(true);
+      if (AdvertiseClickIconSpine) AdvertiseClickIconSpine->grey = false;
+    } else if (AdvertiseClickIconSpine) {
+      AdvertiseClickIconSpine->grey = true;
     }
   }
   BeanManager* bean = BeanManager::Instance;
@@ -371,11 +415,21 @@ void MenuIcon::OnAdvertiseClick() {
     NotifyBody body("AdvertiseClick", 1);
     GameManager::Instance->OnNotify(Notify::ClickAdvertise, &body);
   }
+  if (AdvertiseClickSpine && AdvertiseClickSpine->hasData() && complete) {
+    complete = false;
+    AdvertiseClickSpine->play("animation", false);
+  }
   if (Clicked >= ClickNum) {
     AutoTotalNum -= 1;
     if (ClickProgressBg) ClickProgressBg->object().setActive(false);
     Clicked = 0;
     ClickProgress->fillAmount = 0;
+    if (AdvertiseClickFinishSpine && AdvertiseClickFinishSpine->hasData()) {
+      AdvertiseClickFinishSpine->object().setActive(true);
+      AdvertiseClickFinishSpine->setSkin(SkinOf(promotionLevel()));
+      AdvertiseClickFinishSpine->reset();
+      AdvertiseClickFinishSpine->play("animation", false);
+    }
     if (TouristsManager::Instance) TouristsManager::Instance->AddBonusGuest(1);
     GuideManager* guide = GuideManager::Instance;
     if (guide && guide->RunGuide && guide->GuideStep() == 17) {
@@ -428,7 +482,15 @@ void MenuIcon::OnAdvertiseADClick(const std::string&) {
   }
 }
 
-void MenuIcon::DatasModify(Bean bean, const std::string&) {
+void MenuIcon::DatasModify(Bean bean, const std::string& value) {
+  if (bean == Bean::Advertise) {
+    MenuIcon* click = Find("AdvertiseClick");
+    if (!click) return;
+    const int level = std::atoi(value.c_str());
+    if (click->AdvertiseClickIconSpine) reskin(*click->AdvertiseClickIconSpine, level, true);
+    if (click->AdvertiseClickFinishSpine) reskin(*click->AdvertiseClickFinishSpine, level, false);
+    return;
+  }
   BeanManager* store = BeanManager::Instance;
   DataManager* data = DataManager::Instance;
   if (bean != Bean::PlayerPrestige || !store || !data) return;

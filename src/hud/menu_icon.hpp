@@ -14,6 +14,7 @@
 
 #include "core/bean.hpp"
 #include "core/widgets/red_dot_node.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/platform/clock.hpp"
@@ -43,6 +44,13 @@ class MenuIcon final : public Engine::Component {
   Engine::Handle<RedDotNode> redDotNode;
   Engine::Handle<Engine::Image> lockImage;
   Engine::Handle<Engine::Object> MainTaskSign;
+  // The click button's pictures: its own idle loop, the burst of its child "ClickFinish" when a bonus guest is
+  // earned and the one of "ClickSpine" on each click. Each plays its clip "animation".
+  Engine::Handle<Engine::SkeletonGraphic> AdvertiseClickIconSpine, AdvertiseClickFinishSpine, AdvertiseClickSpine;
+  // The click burst has finished its last play, so the next click may start it again.
+  bool complete = true;
+  // The skin of each promotion level from 1 to 4 (layout attribute skins="a,b,c,d").
+  std::array<std::string, 4> AdvertiseSkin{"chuandan", "zhaopai", "dianshi", "wangluo"};
   bool InCd = false;
 
   void ButtonClick();
@@ -54,6 +62,10 @@ class MenuIcon final : public Engine::Component {
   // The remaining time of a countdown in whole hours, minutes and seconds, never below zero ("30:00:00").
   static std::string Countdown(Engine::Ticks remaining);
 
+  // The skin of a promotion level; a level outside 1..4 takes the nearest one.
+  const std::string& SkinOf(int level) const;
+
+  void load(const Engine::Properties& p) override;
   void awake() override;
   void start() override;
   void update() override;
@@ -66,6 +78,8 @@ class MenuIcon final : public Engine::Component {
   void open(const std::string& window, std::any context = {});
   void needDialog(const std::string& nameKey);
   void setGrey(bool grey);
+  // The skin of a promotion level on a skeleton, from its setup pose; loops "animation" when `loop`, else hides it.
+  void reskin(Engine::SkeletonGraphic& spine, int level, bool loop) const;
   void setBadge(bool on);
   void siblingsInteractable(const std::string& name, bool on);
   Engine::LocalTime now() const;

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/anim/skeleton.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "screen_fixture.hpp"
 
 using namespace Lumen::Engine;
@@ -389,3 +392,62 @@ TEST(Skeleton, AsksForItsPartsWithTheFiguresColours) {
   EXPECT_GT(asked.size(), first);  // new colours, new sprites
   EXPECT_EQ(asked.back().colors.front().second, Color::rgb(0x679ACA));
 }
+
+namespace {
+
+// A skeleton on a canvas: drawn in the UI pass at its rectangle's centre moved by its offset, scaled, in the
+// desaturated twins when grey, and played by the frames while it is enabled.
+TEST(SkeletonGraphic, DrawsOnItsCanvasAtItsRectangleAndPlays) {
+  Testing::Screen s(100, 100);
+  Sprite flat;
+  std::vector<SpriteKey> asked;
+  auto& rigs = s.world->addSystem<Skeletons>(*s.world, "", [&](const SpriteKey& key) {
+    asked.push_back(key);
+    return &flat;
+  });
+  rigs.put("test/rig", rig());
+  s.world->addSystem<UiSystem>(*s.world);
+  Layouts& layouts = s.world->addSystem<Layouts>(*s.world, "");
+  registerAnimTypes(layouts);
+  registerUiTypes(layouts);
+  Object& root = s.world->create("Canvas");
+  root.add<Canvas>().referenceResolution = {100, 100};  // a canvas pixel is at least a screen pixel
+  auto doc = LayoutDocument::parse(R"(<Layout>
+  <Object name="Picture">
+    <RectTransform size="40,40"/>
+    <SkeletonGraphic data="test/rig" skin="big" offset="-10,0" scale="0.5" animation="swing" loop="false"/>
+  </Object>
+</Layout>)",
+                                   "picture.xml");
+  Object& o = *layouts.build(*doc, &root).front();
+  auto& sk = o.require<SkeletonGraphic>();
+  EXPECT_EQ(sk.skin(), "big");
+  int completed = 0;
+  sk.state().onComplete([&](TrackEntry&) { ++completed; });
+  sk.reset();  // the setup pose: the arm straight out to the right
+  s.frame();
+  const auto& rt = RectTransform::of(o);
+  ASSERT_GE(rt.screenRect().w, 40);
+  auto at = [&](Vec2 local) {
+    Vec2 p = rt.toScreen(local);
+    return s.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  EXPECT_EQ(at({-10, 0}), 0x0000FFu);  // the body at the origin
+  EXPECT_EQ(at({5, 0}), 0xFF0000u);    // the hand 30 art pixels right, at half scale
+  EXPECT_NE(at({20, 0}), 0xFF0000u);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_FALSE(asked.back().grey);
+  sk.grey = true;
+  s.frame();
+  EXPECT_TRUE(asked.back().grey);
+
+  sk.play("once", false);
+  for (int i = 0; i < 40; ++i) s.frame();
+  EXPECT_EQ(completed, 1);
+  o.setActive(false);
+  sk.play("once", false);
+  for (int i = 0; i < 40; ++i) s.frame();
+  EXPECT_EQ(completed, 1);  // a hidden picture stands still
+}
+
+}  // namespace

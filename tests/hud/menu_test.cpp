@@ -3,6 +3,9 @@
 #include "../tutorial/guide_fixture.hpp"
 #include "core/game_manager.hpp"
 #include "core/windows/ui_managers.hpp"
+#include "engine/anim/skeleton.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
+#include "engine/anim/skeletons.hpp"
 #include "hud/menu_icon.hpp"
 #include "hud/menu_panel.hpp"
 #include "hud/red_dot_system.hpp"
@@ -17,6 +20,10 @@ class HudTest : public GuideTest {
     Layouts& l = *ui.layouts;
     l.registerType<MenuPanel>("MenuPanel");
     l.registerType<MenuIcon>("MenuIcon");
+    registerAnimTypes(l);
+    World& w = ui.world();
+    w.addSystem<Skeletons>(w, Engine::Testing::sourceDir() + "/assets/skeletons",
+                           spritesFrom(*w.findSystem<SpriteLibrary>()));
     logSink = Log::addSink([this](LogLevel level, const std::string& line) {
       if (level != LogLevel::Info) logged.push_back(line);
     });
@@ -215,6 +222,96 @@ TEST_F(HudTest, TheFirstPromotionRunsItsAutomaticClicks) {
   ui.run(1.5f);
   EXPECT_FALSE(advertise.InCd);
   EXPECT_FALSE(advertise.CDTimeTxt->object().activeSelf());
+}
+
+// The four promotion levels, from 0 prestige to 800.
+constexpr const char* kPromotions =
+    R"([{"ID":1,"Level":1,"ClickNum":3,"CdTime":60,"Number":2},{"ID":2,"Level":2,"ClickNum":3,"PrestigeClaim":60},
+        {"ID":3,"Level":3,"ClickNum":3,"PrestigeClaim":250},{"ID":4,"Level":4,"ClickNum":3,"PrestigeClaim":800}])";
+
+// The click button's picture wears the skin of the promotion level it starts at and follows every level change the
+// store announces, one change at a time; the finish burst takes the same skin and waits hidden.
+TEST_F(HudTest, TheClickButtonWearsThePromotionLevelsSkin) {
+  tables("[]", "[]");
+  std::ofstream(root / "assets" / "Datas" / "Advertise.json") << kPromotions;
+  data = std::make_unique<DataManager>(root / "assets", random, clock);
+  DataManager::Instance = data.get();
+  prefs->setInt("Advertise", 2);
+  startHud(false);
+  Object& click = *hud->find("BottomMenu/AdvertiseClick");
+  auto& icon = click.require<SkeletonGraphic>();
+  auto& finish = click.find("ClickFinish")->require<SkeletonGraphic>();
+  EXPECT_EQ(icon.skin(), "zhaopai");
+  EXPECT_EQ(icon.currentName(), "animation");
+  EXPECT_TRUE(icon.state().current(0)->loop());
+  EXPECT_FALSE(finish.object().activeSelf());
+
+  std::vector<std::string> icons;
+  GameManager::Instance->DataModifyHandle.add([&](Bean bean, const std::string&) {
+    if (bean == Bean::Advertise) icons.push_back(icon.skin());
+  });
+  // Saved levels outside the table's four take the nearest skin rather than reading past the list.
+  const std::pair<int, const char*> levels[] = {
+      {1, "chuandan"}, {4, "wangluo"}, {3, "dianshi"}, {0, "chuandan"}, {7, "wangluo"}};
+  for (auto [level, skin] : levels) {
+    store->SetAdvertiseLV(level);
+    EXPECT_EQ(icon.skin(), skin) << level;
+    EXPECT_EQ(finish.skin(), skin) << level;
+    EXPECT_EQ(icon.currentName(), "animation") << level;
+    EXPECT_FALSE(finish.object().activeSelf()) << level;
+  }
+  // Prestige that passes two thresholds raises the level twice, and the picture goes through both skins.
+  store->SetAdvertiseLV(1);
+  icons.clear();
+  store->AddPlayerPrestige(300);
+  EXPECT_EQ(store->GetAdvertiseLV(), 3);
+  EXPECT_EQ(icons, (std::vector<std::string>{"zhaopai", "dianshi"}));
+}
+
+// Every click plays the short burst unless the last one is still playing; the click that completes the count plays
+// the finish burst once, in the level's skin, and leaves it shown on its last (empty) frame.
+TEST_F(HudTest, ClicksPlayTheBurstAndTheCountPlaysTheFinishOnce) {
+  tables("[]", "[]");
+  std::ofstream(root / "assets" / "Datas" / "Advertise.json") << kPromotions;
+  data = std::make_unique<DataManager>(root / "assets", random, clock);
+  DataManager::Instance = data.get();
+  prefs->setInt("Advertise", 4);
+  startHud(false);
+  Object& click = *hud->find("BottomMenu/AdvertiseClick");
+  auto& menu = click.require<MenuIcon>();
+  auto& burst = click.find("ClickSpine")->require<SkeletonGraphic>();
+  auto& finish = click.find("ClickFinish")->require<SkeletonGraphic>();
+  EXPECT_EQ(burst.currentName(), "");
+
+  ui.tap(click);
+  ui.frame();
+  TrackEntry* first = burst.state().current(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->name(), "animation");
+  EXPECT_FALSE(first->loop());
+  EXPECT_FALSE(menu.complete);
+  // A second click while the burst plays leaves it playing on.
+  ui.tap(click);
+  ui.frame();
+  EXPECT_EQ(burst.state().current(0), first);
+  EXPECT_FALSE(finish.object().activeSelf());
+  ui.run(1);
+  EXPECT_TRUE(menu.complete);
+  EXPECT_EQ(first->completions(), 1);
+
+  ui.tap(click);  // the third click earns the guest
+  ui.frame();
+  EXPECT_NE(burst.state().current(0), first);
+  EXPECT_TRUE(finish.object().activeSelf());
+  EXPECT_EQ(finish.skin(), "wangluo");
+  TrackEntry* done = finish.state().current(0);
+  ASSERT_NE(done, nullptr);
+  EXPECT_EQ(done->name(), "animation");
+  EXPECT_FALSE(done->loop());
+  ui.run(3);
+  EXPECT_EQ(finish.state().current(0), done);
+  EXPECT_EQ(done->completions(), 1);
+  EXPECT_EQ(menu.Clicked, 0);
 }
 
 TEST(HudCountdown, WholeHoursAndNeverBelowZero) {

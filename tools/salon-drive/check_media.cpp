@@ -359,7 +359,7 @@ class MediaChecker {
             !fs::is_regular_file(assets_ / "layouts" / (value + ".xml")))
           inFile(rel, line, element, attr, "layout layouts/" + value + ".xml does not exist");
       }
-      if (element == "Skeleton" && n.attribute("data")) {
+      if ((element == "Skeleton" || element == "SkeletonGraphic") && n.attribute("data")) {
         std::string data = n.attribute("data").value();
         const SkeletonNames& names = skeleton(data);
         if (!names.found) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/anim/skeleton_graphic.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
@@ -253,6 +254,9 @@ void Skeleton::load(const Properties& p) {
   }
 }
 
-void registerAnimTypes(Layouts& layouts) { layouts.registerType<Skeleton>("Skeleton"); }
+void registerAnimTypes(Layouts& layouts) {
+  layouts.registerType<Skeleton>("Skeleton");
+  layouts.registerType<SkeletonGraphic>("SkeletonGraphic");
+}
 
 }  // namespace Lumen::Engine

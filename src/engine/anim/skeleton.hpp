@@ -99,7 +99,7 @@ class Skeleton : public WorldRenderable {
   int liveIndex_ = -1;
 };
 
-// Registers <Skeleton> for layouts.
+// Registers <Skeleton> and <SkeletonGraphic> (skeleton_graphic.hpp) for layouts.
 void registerAnimTypes(Layouts& layouts);
 
 }  // namespace Lumen::Engine
