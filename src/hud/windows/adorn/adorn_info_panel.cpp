@@ -114,8 +114,6 @@ Button* AdornInfoPanel::HideButton() { return object().child("Image/Close").get<
 
 void AdornInfoPanel::Init() {
   Engine::Object& o = object();
-  // The frame is the child "Image" here, so its ribbon is named from code rather than by the window's title.
-  o.child("Image/TitleBG/Title").require<Multilingual>().SetKey("key_adorn_info_title");
   Name = at<Text>(o, "Image/ItemName");
   Lv = at<Text>(o, "Image/ItemLv");
   Describe = at<Text>(o, "Image/DescribeBg/ItemDescribe");
@@ -248,6 +246,9 @@ void AdornInfoPanel::fillRequirements() {
     ConfirmInfo->object().setActive(true);
   }
   goToMailBox->object().setActive(!needs.letterMet);
+  // The sheet grows with what it shows: an offer that is not made, or a button with nothing to buy, takes no room.
+  if (Engine::Object* button = ConfirmEnable->object().parent()) button->setActive(!needs.top);
+  offer->object().setActive(offer->Shown());
 }
 
 void AdornInfoPanel::WindowShowed() {
