@@ -88,7 +88,12 @@ void AdornItem::SetData(const Lumen::Adorn& row) {
   else
     LV->setText("Lv: " + std::to_string(level));
   imgLockMask->setActive(level == 0);
-  if (LanguageTexts::Instance) Attri_1->setText(AdornAttributeLines(*Adorn, *rows, *data, *LanguageTexts::Instance));
+  if (LanguageTexts::Instance) {
+    std::string lines = AdornAttributeLines(*Adorn, *rows, *data, *LanguageTexts::Instance);
+    // The break after the last line would only make the text box shrink the lines to fit an empty one.
+    while (!lines.empty() && lines.back() == '\n') lines.pop_back();
+    Attri_1->setText(lines);
+  }
   AdornIcon->setSprite(AdornSprite(world(), Lumen::AdornIcon(*Adorn, level, language == kEnglish)));
   AdornIcon->object().setActive(AdornIcon->sprite() != nullptr);
   if (Adorn->UnlockCost > 0)

@@ -64,6 +64,8 @@ void AdornPanel::Init() {
     total += RectTransform::of(made).sizeDelta.y;
     AdornItem& item = made.require<AdornItem>();
     const int group = rows.front().Group;
+    // Named by building, so that scripts and the developer tools can point at one.
+    made.setName("AdornItem" + std::to_string(group));
     const Adorn* row = data->GetAdorn(group, store->GetAdornLv(group));
     item.SetData(row ? *row : rows.front());
     if (RedDotSystem::Instance) RedDotSystem::Instance->ShowAdron(*item.redDotNode, group);
