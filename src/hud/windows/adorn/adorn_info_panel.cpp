@@ -208,7 +208,8 @@ void AdornInfoPanel::fillRequirements() {
   const AdornNeeds needs = CheckAdorn(*CurrAdorn, count, AdornWallet::Of(s), hairLevel, hadLetter);
 
   if (needs.silverMet)
-    ConfirmInfo->SetInfo(Utils::BigNumberToString(CurrAdorn->NormalUnlockCost), resourceSprite(world(), "Silver"), false);
+    ConfirmInfo->SetInfo(Utils::BigNumberToString(CurrAdorn->NormalUnlockCost), resourceSprite(world(), "Silver"),
+                         false);
   if (needs.goldMet)
     ConfirmInfo->SetInfo(Utils::BigNumberToString(CurrAdorn->UnlockCost), resourceSprite(world(), "Gold"), false);
   if (!needs.silverMet && !needs.goldMet) {

@@ -107,8 +107,8 @@ void AdornItem::OnTap() {
   BeanManager* store = BeanManager::Instance;
   UIManagers* ui = UIManagers::Instance;
   if (!store || !ui) throw NullReferenceError("AdornItem needs the store and the window manager");
-  if (auto refusal = AdornTapRefusal(Adorn->Group, store->GetUnlockTherapeuticCentre(),
-                                     store->GetUnlockPerfumeResearchCentre())) {
+  if (auto refusal =
+          AdornTapRefusal(Adorn->Group, store->GetUnlockTherapeuticCentre(), store->GetUnlockPerfumeResearchCentre())) {
     ui->ShowWindow("AdornPanel", "DialogPanel", translate(*refusal));
     return;
   }

@@ -133,8 +133,7 @@ std::string AdornAttributeLines(const Adorn& row, const std::vector<Adorn>& grou
   return out;
 }
 
-std::array<std::string, 13> AdornAdditionLines(const Adorn& next, const DataManager& data,
-                                               const LanguageTexts& texts) {
+std::array<std::string, 13> AdornAdditionLines(const Adorn& next, const DataManager& data, const LanguageTexts& texts) {
   std::array<std::string, 13> out;
   auto put = [&](int i, const char* key, int64_t value, const char* tail = "") {
     if (value > 0) out[i] = line(texts, key, std::to_string(value)) + tail;

@@ -11,8 +11,8 @@
 #include "core/tables/data_manager.hpp"
 #include "core/utils/game_services.hpp"
 #include "core/widgets/multilingual.hpp"
-#include "engine/ui/toggle.hpp"
 #include "engine/platform/clock.hpp"
+#include "engine/ui/toggle.hpp"
 #include "hud/window_parts/window_parts.hpp"
 #include "hud/windows/adorn/adorn_info_panel.hpp"
 #include "hud/windows/adorn/adorn_item.hpp"
@@ -85,7 +85,8 @@ class AdornTest : public ::testing::Test {
                             {"ID":2,"Group":100,"Level":2,"Name":"key_lotion","UseNum":7}])";
     tables["Hair"] = R"([{"ID":1,"Group":1200,"Level":0,"Name":"key_waves"},
                          {"ID":2,"Group":1200,"Level":1,"Name":"key_waves"}])";
-    tables["Resource"] = R"([{"ID":1,"Key":"Silver","Path":"ui/icon_silver"},{"ID":2,"Key":"Gold","Path":"ui/icon_gold"},
+    tables["Resource"] =
+        R"([{"ID":1,"Key":"Silver","Path":"ui/icon_silver"},{"ID":2,"Key":"Gold","Path":"ui/icon_gold"},
                              {"ID":3,"Key":"Prestige","Path":"ui/icon_prestige"}])";
     writeTableFiles(root / "assets", tables);
     auto o = Engine::Preferences::open(root / "save", clock);
@@ -164,7 +165,7 @@ class AdornTest : public ::testing::Test {
 TEST(AdornRules, IconStagesFollowTheLevelAndTheTrainStationsFiveStages) {
   struct Case {
     int group, level, stage;
-  } cases[] = {{100, 0, 1},  {100, 1, 1},  {100, 7, 7},  {3500, 0, 1},  {3500, 5, 1},  {3500, 6, 2}, {3500, 9, 2},
+  } cases[] = {{100, 0, 1},   {100, 1, 1},   {100, 7, 7},   {3500, 0, 1},  {3500, 5, 1},  {3500, 6, 2}, {3500, 9, 2},
                {3500, 10, 3}, {3500, 14, 3}, {3500, 15, 4}, {3500, 19, 4}, {3500, 20, 5}, {3500, 25, 5}};
   for (const Case& c : cases) EXPECT_EQ(AdornIconStage(c.group, c.level), c.stage) << c.group << " at " << c.level;
 
@@ -210,7 +211,8 @@ TEST(AdornRules, RequirementsAndPricesDecideWhetherTheNextLevelCanBeBought) {
   Adorn gold = r;
   gold.HairClaim = -1;
   gold.UnlockCost = 80;
-  EXPECT_TRUE(CheckAdorn(gold, 5, {500, 0, 10}, 0, false).Buyable()) << "either price met is enough to offer the button";
+  EXPECT_TRUE(CheckAdorn(gold, 5, {500, 0, 10}, 0, false).Buyable())
+      << "either price met is enough to offer the button";
   EXPECT_FALSE(AdornOffersTopUp(gold, CheckAdorn(gold, 5, {1, 0, 10}, 0, false))) << "a gold price never offers";
 
   Adorn free = gold;
