@@ -428,3 +428,24 @@ TEST_F(AdornTest, TheListSortsItsItemsByTabAndFollowsLevelChanges) {
 }
 
 }  // namespace Lumen::Testing
+
+namespace Lumen::Testing {
+
+TEST_F(AdornTest, AnAdTicketPaysTheDifferenceBuysTheLevelAndClosesTheWindow) {
+  store->SetAdornLv(100, 1);
+  store->SetHairLv(1200, 1);
+  store->AddPlayerPrestige(10);
+  store->AddPlayerAdRoll(1);
+  setSilver(19500);
+  AdornInfoPanel& w = info(100);
+  ASSERT_TRUE(w.offer->Shown());
+  w.offer->object().require<AdvertChoice>().OnTicket();
+  ui.run(0.5f);
+  EXPECT_FALSE(w.IsShow());
+  EXPECT_EQ(store->GetPlayerAdRoll(), 0);
+  EXPECT_EQ(store->GetAdornLv(100), 2);
+  EXPECT_EQ(store->GetPlayerSilver(), 0);
+  EXPECT_EQ(store->GetAdUsedCount(), 1);
+}
+
+}  // namespace Lumen::Testing
