@@ -252,7 +252,7 @@ def lotion(t):
     if t >= 2:
         out += [rect(150, 200, 24, 22, 6, CREAM, T), rect(148, 194, 28, 8, 4, CORAL, T)]
     if t >= 3:
-        out += [rect(238, 202, 16, 20, 5, CREAM, T), rect(236, 196, 20, 7, 3, PLUM, T), heart(206, 98, 9)]
+        out += [rect(228, 204, 16, 18, 5, CREAM, T), rect(226, 198, 20, 7, 3, PLUM, T), heart(206, 98, 9)]
     return join(*out)
 
 
@@ -287,9 +287,9 @@ def kit(t):
     if t >= 1:
         out += [rect(140, 196, 22, 26, 5, CREAM, T), rect(144, 190, 14, 8, 3, box, T)]
     if t >= 2:
-        out += [path("M160 160 L240 160", "none", 0), rect(196, 160, 8, 62, 0, GOLD, T)]
+        out += [rect(196, 160, 8, 62, 0, GOLD, T)]
     if t >= 3:
-        out += [rect(238, 200, 16, 22, 5, CREAM, T), heart(204, 100, 8, PINK)]
+        out += [rect(232, 202, 14, 20, 5, CREAM, T), heart(204, 100, 8, PINK)]
     return join(*out)
 
 
@@ -392,10 +392,10 @@ def towel_line():
         lv(join(posts(MINT, CREAM), towel(52, 80, 46, 76, PINK, CORAL), towel(104, 86, 44, 68, CREAM, BLUE),
                 towel(156, 82, 46, 74, MINT, CREAM), basket), lo=3, hi=4),
         lv(join(rect(160, 182, 36, 10, 4, PINK, T), rect(164, 174, 28, 10, 4, MINT, T)), lo=4, hi=4),
-        lv(join(line(" ".join(f"M{128 + 20 * c:.1f} {30 + 20 * d:.1f} L{128 + 28 * c:.1f} {30 + 28 * d:.1f}"
+        lv(join(line(" ".join(f"M{128 + 19 * c:.1f} {34 + 19 * d:.1f} L{128 + 26 * c:.1f} {34 + 26 * d:.1f}"
                               for c, d in ((1, 0), (-1, 0), (.71, .71), (-.71, .71), (.71, -.71), (-.71, -.71),
                                            (0, -1))), GOLD, 4),
-                circ(128, 30, 14, GOLD, T), posts(CREAM, GOLD),
+                circ(128, 34, 13, GOLD, T), posts(CREAM, GOLD),
                 towel(50, 78, 40, 84, CORAL, CREAM, True), towel(94, 84, 38, 76, CREAM, PINK, True),
                 towel(136, 84, 38, 76, BLUE, CREAM, True), towel(178, 78, 32, 70, PLUM, GOLD, True), basket,
                 rect(160, 182, 36, 10, 4, PINK, T), rect(164, 174, 28, 10, 4, GOLD, T)), lo=5),
@@ -466,7 +466,7 @@ def gazebo():
                 path("M18 104 Q30 116 44 104 Q56 116 70 104 Q84 116 98 104 Q112 116 128 104 Q142 116 158 104 "
                      "Q172 116 186 104 Q198 116 212 104 Q226 116 238 104 Z", CORAL, T),
                 swing(PINK, INK)), lo=3, hi=4),
-        lv(join(path("M52 120 Q40 140 54 156 Q40 172 52 196", "none", 0), line("M52 120 Q40 150 52 200", GREEN, 4),
+        lv(join(line("M52 120 Q40 150 52 200", GREEN, 4),
                 line("M204 120 Q216 150 204 200", GREEN, 4),
                 *(circ(x, y, 5, PINK, 2.4) for x, y in ((46, 136), (54, 166), (46, 190), (210, 140), (202, 170),
                                                          (210, 194)))), lo=4, hi=4),
@@ -476,7 +476,7 @@ def gazebo():
                                                                            GOLD, 4),
                 path("M14 106 Q28 120 42 106 Q56 120 70 106 Q84 120 98 106 Q112 120 128 106 Q144 120 158 106 "
                      "Q172 120 186 106 Q200 120 214 106 Q228 120 242 106 Z", GOLD, T),
-                rect(122, 6, 12, 22, 4, GOLD, T), circ(128, 8, 7, GOLD, T), swing(CORAL, GOLD),
+                rect(122, 14, 12, 16, 4, GOLD, T), circ(128, 13, 6, GOLD, T), swing(CORAL, GOLD),
                 rect(94, 138, 24, 18, 8, GOLD, T), rect(138, 138, 24, 18, 8, PINK, T),
                 line("M52 122 Q40 152 52 202", GREEN, 4), line("M204 122 Q216 152 204 202", GREEN, 4),
                 *(circ(x, y, 5, CORAL, 2.4) for x, y in ((46, 138), (54, 168), (46, 192), (210, 142), (202, 172),
@@ -577,15 +577,16 @@ def spice_garden():
     chili = join(line("M184 164 L184 132", GREEN, 3.4), ell(176, 140, 9, 6, GREEN, 2.4),
                  path("M190 138 Q204 146 198 164 Q192 152 186 144 Z", CORAL, 2.4),
                  path("M180 150 Q170 160 174 172 Q182 160 184 154 Z", CORAL, 2.4))
-    can = join(path("M206 196 L238 196 L234 226 L210 226 Z", BLUE), path("M206 204 L190 190", "none", 0),
+    can = join(path("M206 196 L238 196 L234 226 L210 226 Z", BLUE),
                line("M208 204 L188 186", INK, 6), line("M208 204 L188 186", BLUE, 3), path("M214 196 Q222 178 230 196", "none",
                                                                                          T))
     return join(
         shadow(128, 228, 112, 10),
-        lv(join(bed(176, 26, 230, WOOD, BROWN), *(sprout(x, 170, 18) for x in (56, 96, 136, 176))), hi=2),
-        lv(join(*(sprout(x, 170, 30, light(GREEN, .1)) for x in (76, 116, 156, 196)), line("M214 176 L214 140", WOOD, 4),
-                rect(200, 128, 28, 18, 4, CREAM, T)), lo=2, hi=2),
-        lv(join(bed(176, 20, 236, TAN, BROWN), *(lavender(x, 170, 50) for x in (44, 60, 76)), basil, chili,
+        lv(join(bed(176, 26, 230, WOOD, BROWN), *(sprout(x, 170, 30) for x in (50, 89, 128, 167, 206))), hi=2),
+        lv(join(*(join(sprout(x, 170, 50, light(GREEN, .1)), circ(x + 2, 122, 5, PLUM, 2.4))
+                  for x in (69, 108, 148, 188))), lo=2, hi=2),
+        lv(join(bed(176, 20, 236, TAN, BROWN), *(sprout(x, 170, 40) for x in (98, 160, 206)),
+                *(lavender(x, 170, 50) for x in (44, 60, 76)), basil, chili,
                 can), lo=3, hi=4),
         lv(join(flower(96, 172, 34, PINK), flower(160, 172, 30, CREAM)), lo=4, hi=4),
         lv(join(bed(124, 36, 220, CORAL, BROWN), *(lavender(x, 118, 50) for x in (56, 72, 88, 104)),
@@ -619,16 +620,16 @@ def truck():
     return join(
         shadow(128, 222, 116, 10),
         lv(body(mix(TAN, CORAL, .2), WOOD, mix(GOLD, TAN, .5), STEEL), hi=2),
-        lv(join(crate(40, 104, 32, 30), circ(14, 160, 6, STEEL, 2.4), circ(4, 150, 4, STEEL, 2)), lo=2, hi=2),
+        lv(join(crate(40, 104, 32, 30), circ(16, 162, 6, STEEL, 2.4), circ(10, 148, 4, STEEL, 2)), lo=2, hi=2),
         lv(join(crate(30, 96, 34, 38), crate(68, 108, 30, 26, WOOD), path("M104 134 Q98 112 110 104 L118 104 "
                                                                          "Q128 114 122 134 Z", MINT, T),
                 body(BLUE, CREAM, GOLD, CREAM)), lo=3, hi=4),
-        lv(join(path("M30 96 L30 66", "none", 0), line("M36 96 L36 62", INK, 3), path("M36 62 L62 70 L36 80 Z", CORAL, T),
+        lv(join(line("M36 96 L36 62", INK, 3), path("M36 62 L62 70 L36 80 Z", CORAL, T),
                 path("M100 134 Q90 116 108 112 Q96 104 114 104 L118 112 Q130 118 122 134 Z", GOLD, T)), lo=4, hi=4),
         lv(join(path("M28 134 L28 112 Q40 98 62 104 L86 92 Q110 92 124 112 L124 134 Z", GOLD),
                 line("M40 120 L60 114 M74 110 L96 104 M100 120 L118 116", "#FFFFFF", 3),
                 rect(52, 100, 44, 30, 6, CORAL, T), rect(50, 96, 48, 10, 5, GOLD, T), circ(74, 114, 4, GOLD, 2.2),
-                body(PLUM, GOLD, GOLD, GOLD), circ(14, 160, 7, CREAM, 2.4), circ(4, 146, 5, CREAM, 2.2)), lo=5),
+                body(PLUM, GOLD, GOLD, GOLD), circ(16, 162, 7, CREAM, 2.4), circ(12, 146, 5, CREAM, 2.2)), lo=5),
         lv(join(sparkle(64, 70, 10), sparkle(110, 84, 7), sparkle(240, 116, 9), sparkle(170, 60, 7)), lo=6),
     )
 
@@ -659,8 +660,8 @@ def auction():
                 shine("M214 122 L216 136", 3),
                 podium(CORAL, PINK, CREAM), path("M62 104 Q90 130 128 112 Q166 130 194 104 Z", PINK, T),
                 circ(128, 162, 12, GOLD, T), rect(134, 86, 34, 12, 4, BROWN, T), gavel(108, 82),
-                paddle(28, 148, BLUE, -14)), lo=3, hi=4),
-        lv(join(paddle(56, 132, GREEN, 8), circ(220, 64, 0, CREAM, 0), line("M40 100 L34 92 M28 108 L18 104", INK, 3)),
+                paddle(38, 148, BLUE, -14)), lo=3, hi=4),
+        lv(join(paddle(56, 132, GREEN, 8), line("M40 100 L34 92 M28 108 L18 104", INK, 3)),
            lo=4, hi=4),
         lv(join(rect(200, 160, 40, 62, 6, PLUM), rect(194, 152, 52, 12, 5, GOLD, T),
                 path("M204 152 Q204 120 220 116 Q236 120 236 152 Z", GOLD, T), rect(214, 104, 12, 14, 4, CORAL, T),
@@ -669,7 +670,7 @@ def auction():
                 line("M70 110 L80 204 M186 110 L176 204", GOLD, 3), star(128, 162, 14),
                 line("M156 98 Q156 74 168 62", INK, 4), ell(172, 56, 8, 10, STEEL, T),
                 rect(126, 86, 34, 12, 4, GOLD, T), gavel(100, 82, GOLD),
-                paddle(28, 150, BLUE, -16), paddle(58, 130, GREEN, 10),
+                paddle(38, 150, BLUE, -16), paddle(58, 130, GREEN, 10),
                 line("M14 112 L6 104 M72 92 L80 84", INK, 3)), lo=5),
         lv(join(sparkle(220, 82, 10), sparkle(240, 128, 7), sparkle(180, 24, 8), sparkle(20, 190, 8), heart(110, 40, 8, PINK)),
            lo=6),

@@ -126,10 +126,19 @@ def shape_points(e):
     return []
 
 
-def bounds(elems, base=(1, 0, 0, 1, 0, 0)):
+def is_shadow(e):
+    """A floor drawing's shadow: a faint group of dark ellipses under the piece."""
+    kids = list(e)
+    return (e.get("opacity") is not None and float(e.get("opacity")) <= .3 and kids and
+            all(k.tag.endswith("ellipse") and k.get("fill") == INK for k in kids))
+
+
+def bounds(elems, base=(1, 0, 0, 1, 0, 0), shadows=True):
     box = [math.inf, math.inf, -math.inf, -math.inf]
 
     def walk(e, m):
+        if not shadows and is_shadow(e):
+            return
         m = mul(list(m), parse_transform(e.get("transform")))
         pad = float(e.get("stroke-width", 0)) / 2 if e.get("stroke", "none") != "none" else 0
         for x, y in shape_points(e):
@@ -166,11 +175,15 @@ def to_text(elem):
 
 
 def wrapped_icon(name, pieces):
-    boxes, bodies = [], []
+    # The pieces themselves fill the square inside its margin; their faint shadows, often wider than the piece,
+    # may reach into the margin but never past the edge.
+    boxes, shade, bodies = [], [], []
     for piece, dx, dy in pieces:
         root, kids = piece_body(piece)
-        x, y, x2, y2 = bounds(kids)
+        x, y, x2, y2 = bounds(kids, shadows=False)
         boxes.append((x + dx, y + dy, x2 + dx, y2 + dy))
+        x, y, x2, y2 = bounds(kids)
+        shade.append((x + dx, y + dy, x2 + dx, y2 + dy))
         bodies.append((piece, dx, dy, kids))
     x0 = min(b[0] for b in boxes)
     y0 = min(b[1] for b in boxes)
@@ -179,6 +192,11 @@ def wrapped_icon(name, pieces):
     inner = SIZE - 2 * MARGIN
     s = min(inner / (x1 - x0), inner / (y1 - y0))
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    half = SIZE / 2 - 2
+    for b in shade:
+        for reach in (cx - b[0], b[2] - cx, cy - b[1], b[3] - cy):
+            if reach * s > half:
+                s = half / reach
     factor = max(1.0, min(1.5, STROKE_TARGET / (4.0 * s)))
     out = [f'<g transform="translate({SIZE / 2:g} {SIZE / 2:g}) scale({s:.4f}) translate({-cx:g} {-cy:g})">']
     for piece, dx, dy, kids in bodies:
