@@ -24,7 +24,7 @@ class AdornIconMisses final : public System {
 
 const Sprite* AdornSprite(World& world, const AdornIconKey& key) {
   auto* sprites = world.findSystem<SpriteLibrary>();
-  if (!sprites) return nullptr;
+  if (!sprites || key.name.empty()) return nullptr;  // a row without a picture shows none
   std::string name = key.name;
   constexpr std::string_view english = "_en";
   if (name.ends_with(english) && !sprites->exists(name)) name.resize(name.size() - english.size());

@@ -44,6 +44,9 @@ const char* kAdorn = R"([
   {"ID":7,"Group":3600,"Level":0,"Name":"key_garden","NormalUnlockCost":200,"HairClaim":-1,"LetterClaim":-1,
    "ShopType":"2","Type":3},
   {"ID":8,"Group":3600,"Level":1,"Name":"key_garden","PrestigeAddition":4,"ShopType":"2","Type":3},
+  {"ID":12,"Group":1900,"Level":0,"Name":"key_mirror","NormalUnlockCost":10,"HairClaim":-1,"LetterClaim":2,
+   "ShopType":"2","Type":0},
+  {"ID":13,"Group":1900,"Level":1,"Name":"key_mirror","PrestigeAddition":2,"ShopType":"2","Type":0},
   {"ID":9,"Group":3500,"Level":0,"Name":"key_train","UnlockCost":80,"HairClaim":-1,"LetterClaim":-1,
    "ShopType":"9,10","Type":3},
   {"ID":10,"Group":3500,"Level":1,"Name":"key_train","UnlockCost":85,"NormalUnlockCost":0,"PrestigeAddition":18,
@@ -85,6 +88,8 @@ class AdornTest : public ::testing::Test {
                             {"ID":2,"Group":100,"Level":2,"Name":"key_lotion","UseNum":7}])";
     tables["Hair"] = R"([{"ID":1,"Group":1200,"Level":0,"Name":"key_waves"},
                          {"ID":2,"Group":1200,"Level":1,"Name":"key_waves"}])";
+    tables["Employee"] = R"([{"ID":1,"Group":800,"Level":0,"Name":"key_postman"},
+                             {"ID":2,"Group":800,"Level":1,"Name":"key_postman"}])";
     tables["Resource"] =
         R"([{"ID":1,"Key":"Silver","Path":"ui/icon_silver"},{"ID":2,"Key":"Gold","Path":"ui/icon_gold"},
                              {"ID":3,"Key":"Prestige","Path":"ui/icon_prestige"}])";
@@ -146,6 +151,14 @@ class AdornTest : public ::testing::Test {
     ui.manager.ShowWindow("AdornPanel", "AdornInfoPanel", data->GetAdorn(group, store->GetAdornLv(group)));
     ui.run(0.3f);
     return *infoPanel;
+  }
+  // Whether a toast (or any text on the screen) says this.
+  bool onScreen(const std::string& words) {
+    std::vector<Engine::Text*> all;
+    ui.canvas->getAllInChildren<Engine::Text>(all);
+    for (Engine::Text* t : all)
+      if (t->text() == words) return true;
+    return false;
   }
   bool shown(AdornInfoPanel& w, const char* path) { return w.object().child(path).activeInHierarchy(); }
 
@@ -387,6 +400,7 @@ TEST_F(AdornTest, TheGardenRefusesWhileItGrowsAndTheWorksAsksForARatingOnce) {
   setSilver(50000);
   prefs->setInt("SpiceGardenState", 1);
   info(3600).Confirm();
+  EXPECT_TRUE(onScreen("The garden is busy"));
   EXPECT_EQ(store->GetAdornLv(3600), 0);
   EXPECT_EQ(store->GetPlayerSilver(), 50000);
   prefs->setInt("SpiceGardenState", 0);
@@ -402,7 +416,7 @@ TEST_F(AdornTest, TheGardenRefusesWhileItGrowsAndTheWorksAsksForARatingOnce) {
 
 TEST_F(AdornTest, TheListSortsItsItemsByTabAndFollowsLevelChanges) {
   AdornPanel& list = window<AdornPanel>("AdornPanel");
-  ASSERT_EQ(list.AdornItems.size(), 4u);
+  ASSERT_EQ(list.AdornItems.size(), 5u);
   ui.manager.ShowWindow("", "AdornPanel", {});
   ui.run(0.3f);
   auto visible = [&](int group) {
@@ -446,6 +460,28 @@ TEST_F(AdornTest, AnAdTicketPaysTheDifferenceBuysTheLevelAndClosesTheWindow) {
   EXPECT_EQ(store->GetAdornLv(100), 2);
   EXPECT_EQ(store->GetPlayerSilver(), 0);
   EXPECT_EQ(store->GetAdUsedCount(), 1);
+}
+
+}  // namespace Lumen::Testing
+
+namespace Lumen::Testing {
+
+TEST_F(AdornTest, AMissingLetterOffersTheWayToTheMailbox) {
+  setSilver(500);
+  texts.en["key_ygjstj"] = "Unlock {0} first.";
+  texts.en["key_postman"] = "Pip";
+  AdornInfoPanel& w = info(1900);
+  EXPECT_TRUE(shown(w, "Image/Infotmation/Unlock/Image/GoToMailBox"));
+  EXPECT_TRUE(shown(w, "Image/Button/Disable")) << "the silver is there, the letter is not";
+  EXPECT_FALSE(w.offer->Shown());
+  w.OnGoToMailBox();
+  EXPECT_TRUE(onScreen("Unlock Pip first.")) << "the postman is not hired yet";
+  EXPECT_TRUE(w.IsShow());
+
+  store->SetHadLetter(2);
+  info(1900);
+  EXPECT_FALSE(shown(w, "Image/Infotmation/Unlock/Image/GoToMailBox"));
+  EXPECT_TRUE(shown(w, "Image/Button/Enable"));
 }
 
 }  // namespace Lumen::Testing
