@@ -1,11 +1,17 @@
 #include "hud/windows/register_hud_windows.hpp"
 
 #include "engine/core/layout.hpp"
+#include "hud/windows/adorn/adorn_info_panel.hpp"
+#include "hud/windows/adorn/adorn_item.hpp"
+#include "hud/windows/adorn/adorn_panel.hpp"
 
 namespace Lumen {
 
 void registerHudWindowTypes(Engine::Layouts& layouts) {
   // One line a component, grouped by window family.
+  layouts.registerType<AdornPanel>("AdornPanel");
+  layouts.registerType<AdornItem>("AdornItem");
+  layouts.registerType<AdornInfoPanel>("AdornInfoPanel");
   (void)layouts;
 }
 

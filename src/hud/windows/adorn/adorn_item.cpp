@@ -1,0 +1,118 @@
+#include "hud/windows/adorn/adorn_item.hpp"
+
+#include "core/tables/data_manager.hpp"
+#include "core/utils/utils.hpp"
+#include "core/widgets/language_texts.hpp"
+#include "core/widgets/multilingual.hpp"
+#include "core/widgets/red_dot_node.hpp"
+#include "core/windows/ui_managers.hpp"
+#include "engine/core/errors.hpp"
+#include "engine/core/object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/text.hpp"
+#include "hud/red_dot_system.hpp"
+#include "hud/windows/adorn/adorn_icon.hpp"
+#include "hud/windows/adorn/adorn_rules.hpp"
+#include "state/bean_manager.hpp"
+
+namespace Lumen {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kEnglish = 10;
+
+std::string translate(const std::string& key) {
+  return LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt(key) : key;
+}
+
+template <class T>
+Handle<T> at(const Object& root, std::string_view path) {
+  return Handle<T>(&root.child(path).require<T>());
+}
+
+const Sprite* resourceSprite(World& world, const std::string& key) {
+  if (!DataManager::Instance) return nullptr;
+  try {
+    return Utils::GetRes<Sprite>(world, DataManager::Instance->GetResPath(key));
+  } catch (const NotFoundError&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void AdornItem::find() {
+  if (found_) return;
+  Object& o = object();
+  NameLV = at<Text>(o, "Lv_Name");
+  LV = at<Text>(o, "AdornIcon/LvBg/Lv");
+  Attri_1 = at<Text>(o, "Attribute_1");
+  AdornIcon = at<Image>(o, "AdornIcon/Icon");
+  CostInfo = at<ImageText>(o, "AttributeBg_0/Attribute_0");
+  redDotNode = at<RedDotNode>(o, "RedDotNode");
+  imgLockMask = Handle<Object>(&o.child("LockMask"));
+  itemBtn_ = Handle<Button>(&o.require<Button>());
+  found_ = true;
+  // The list fills its items while the window is still hidden, before they wake.
+  imgLockMask->setActive(false);
+  itemBtn_->onClick.add([this] { Utils::ButtonClick(object(), [this] { OnTap(); }); }, this);
+}
+
+Button* AdornItem::ItemBtn() const { return itemBtn_.get(); }
+void AdornItem::ItemBtn(Button* b) { itemBtn_ = Handle<Button>(b); }
+
+void AdornItem::awake() { find(); }
+
+void AdornItem::SetData(const Lumen::Adorn& row) {
+  find();
+  BeanManager* store = BeanManager::Instance;
+  DataManager* data = DataManager::Instance;
+  if (!store || !data) throw NullReferenceError("AdornItem needs the store and the tables");
+  const std::vector<Lumen::Adorn>* rows = data->GetAdorns(row.Group);
+  if (!rows || rows->empty()) throw NotFoundError("no building rows for group " + std::to_string(row.Group));
+  int level = store->GetAdornLv(row.Group);
+  // A saved level past the table (a shortened table) shows the last row rather than nothing.
+  level = std::clamp(level, 0, static_cast<int>(rows->size()) - 1);
+  Adorn = &(*rows)[level];
+  redDotNode->RedDotType = RedDot::Adorn;
+  redDotNode->Group = row.Group;
+  if (RedDotSystem::Instance) RedDotSystem::Instance->AddRedDot(*redDotNode);
+
+  const int language = LanguageTexts::Instance ? LanguageTexts::Instance->Language() : kEnglish;
+  NameLV->setText("<color=#679ACA>" + translate(Adorn->Name) + "</Color>");
+  if (language == kSimplifiedChinese)
+    LV->setText(std::to_string(level) + "级");
+  else
+    LV->setText("Lv: " + std::to_string(level));
+  imgLockMask->setActive(level == 0);
+  if (LanguageTexts::Instance) {
+    std::string lines = AdornAttributeLines(*Adorn, *rows, *data, *LanguageTexts::Instance);
+    // The break after the last line would only make the text box shrink the lines to fit an empty one.
+    while (!lines.empty() && lines.back() == '\n') lines.pop_back();
+    Attri_1->setText(lines);
+  }
+  AdornIcon->setSprite(AdornSprite(world(), Lumen::AdornIcon(*Adorn, level, language == kEnglish)));
+  AdornIcon->object().setActive(AdornIcon->sprite() != nullptr);
+  if (Adorn->UnlockCost > 0)
+    CostInfo->SetInfo(Utils::BigNumberToString(Adorn->UnlockCost), resourceSprite(world(), "Gold"), false);
+  else
+    CostInfo->SetInfo(Utils::BigNumberToString(Adorn->NormalUnlockCost), resourceSprite(world(), "Silver"), false);
+}
+
+void AdornItem::OnTap() {
+  if (!Adorn) return;
+  BeanManager* store = BeanManager::Instance;
+  UIManagers* ui = UIManagers::Instance;
+  if (!store || !ui) throw NullReferenceError("AdornItem needs the store and the window manager");
+  if (auto refusal =
+          AdornTapRefusal(Adorn->Group, store->GetUnlockTherapeuticCentre(), store->GetUnlockPerfumeResearchCentre())) {
+    ui->ShowWindow("AdornPanel", "DialogPanel", translate(*refusal));
+    return;
+  }
+  ui->ShowWindow("AdornPanel", "AdornInfoPanel", Adorn);
+}
+
+}  // namespace Lumen
