@@ -177,13 +177,14 @@ void HairInfoPanel::UpdateUI() {
     priceWidget.setActive(true);
     buttonTxt->object().setActive(false);
     FacaiInfo->color = Utils::HexToColor("#7C5246");
-    if (price == 0) {
+    // A price without a currency (free, or a type that is paid otherwise) shows no empty price line either.
+    if (price == 0 || !rule.sprite) {
       priceWidget.setActive(false);
-    } else if (Current.UnlockCostType == 0 && store.GetPlayerSilver() < price && hasNext) {
-      offer->Test(price, OfferCurrency::Silver);
-    } else if (Current.UnlockCostType == 2) {
-      setButton(true);
     }
+    if (price != 0 && Current.UnlockCostType == 0 && store.GetPlayerSilver() < price && hasNext)
+      offer->Test(price, OfferCurrency::Silver);
+    else if (price != 0 && Current.UnlockCostType == 2)
+      setButton(true);
   } else {
     priceWidget.setActive(false);
     buttonTxt->object().setActive(false);
