@@ -269,6 +269,32 @@ TEST_F(HairWindowsTest, TheTopUpOfferPaysTheShortfallAndResearches) {
   EXPECT_FALSE(on(o, "Chajia"));
 }
 
+// A missing letter links to the mail box once there is a postman to fetch it; without one a toast names him.
+TEST_F(HairWindowsTest, TheLetterLinkLeadsToTheMailBox) {
+  start(false);
+  ui.texts.en["key_ygjstj"] = "Unlock {0} first.";
+  ui.texts.en["key_postman"] = "the postman";
+  HairInfoPanel& w = openInfo(300);
+  ASSERT_TRUE(w.goToMailBox->activeInHierarchy());
+  ui.tap(*w.goToMailBox);
+  ui.run(0.3f);
+  Engine::Object* toast = ui.canvas->find("Tips");
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->child("Text").require<Text>().text(), "Unlock the postman first.");
+  EXPECT_FALSE(isShown("MailBoxPanel"));
+
+  store->SetEmployeeLv(800, 1);
+  ui.tap(*w.goToMailBox);
+  ui.run(0.6f);
+  ASSERT_TRUE(isShown("MailBoxPanel"));
+  const Letter* letter = std::any_cast<const Letter*>(windows->GetWindow("MailBoxPanel")->Object);
+  EXPECT_EQ(letter->ID, 7);
+  // Closing the mail box comes back to the hairstyle.
+  windows->GetWindow("MailBoxPanel")->HideWindow("MailBoxPanel");
+  ui.run(0.6f);
+  EXPECT_TRUE(isShown("HairInfoPanel"));
+}
+
 TEST(HairPrice, EachTypeHasItsCurrencyAndRule) {
   struct Case {
     int type;
