@@ -32,8 +32,11 @@ const TextLayout& Text::ensure(Vec2 box, float scale) {
 
 void Text::drawUi(DrawList& list, const RectTransform& rt, float alpha) {
   if (text_.empty() || color.a * tint.a * alpha <= 0) return;
+  // A text scaled to nothing (a dialog starting its pop-in) shows nothing and needs no layout.
+  const float scale = scaleOf(rt);
+  if (!(scale > 0)) return;
   Rect box = rt.screenRect();
-  const TextLayout& l = ensure({box.w, box.h}, scaleOf(rt));
+  const TextLayout& l = ensure({box.w, box.h}, scale);
   world().system<TextEngine>().drawText(list, l, box, alpha);
 }
 

@@ -4,6 +4,7 @@
 #include "hud/windows/adorn/adorn_info_panel.hpp"
 #include "hud/windows/adorn/adorn_item.hpp"
 #include "hud/windows/adorn/adorn_panel.hpp"
+#include "hud/windows/hair/hair_windows.hpp"
 
 namespace Lumen {
 
@@ -12,7 +13,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<AdornPanel>("AdornPanel");
   layouts.registerType<AdornItem>("AdornItem");
   layouts.registerType<AdornInfoPanel>("AdornInfoPanel");
-  (void)layouts;
+  registerHairWindowTypes(layouts);
 }
 
 }  // namespace Lumen

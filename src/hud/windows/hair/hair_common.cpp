@@ -1,0 +1,76 @@
+#include "hud/windows/hair/hair_common.hpp"
+
+#include "core/res/res.hpp"
+#include "core/tables/data_manager.hpp"
+#include "core/widgets/language_texts.hpp"
+#include "engine/core/errors.hpp"
+#include "state/bean_manager.hpp"
+
+namespace Lumen::HairWindows {
+
+using namespace Engine;
+
+std::string Tr(const std::string& key) {
+  return LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt(key) : key;
+}
+
+std::string Fill(std::string format, std::initializer_list<std::string> values) {
+  int n = 0;
+  for (const std::string& v : values) {
+    std::string mark = "{" + std::to_string(n++) + "}";
+    for (size_t at = format.find(mark); at != std::string::npos; at = format.find(mark, at + v.size()))
+      format.replace(at, mark.size(), v);
+  }
+  return format;
+}
+
+namespace {
+Res& res() {
+  if (!Res::Instance) throw NullReferenceError("Res is NUll");
+  return *Res::Instance;
+}
+}  // namespace
+
+const Sprite* CurrencySprite(const std::string& name) {
+  if (name == "Silver") return res().sprite("ui/icon_silver");
+  if (name == "Gold") return res().sprite("ui/icon_gold");
+  if (name == "Gems") return res().sprite("ui/icon_gems");
+  throw NotFoundError("no currency picture \"" + name + "\"");
+}
+
+const Sprite* HairPicture(int group, bool researched) {
+  Res& r = res();
+  size_t index = researched ? static_cast<size_t>(group / 100) : 0;
+  if (index >= r.Hairs.size())
+    throw NotFoundError("no hairstyle picture " + std::to_string(index) + " for group " + std::to_string(group));
+  return r.sprite(r.Hairs[index]);
+}
+
+const Sprite* QualityCard(int quality) { return res().GetSpriteByIdx(quality - 1, Res::RESTYPE::HairQuality); }
+
+BeanManager& Store() {
+  if (!BeanManager::Instance) throw NullReferenceError("BeanManager is NUll");
+  return *BeanManager::Instance;
+}
+
+DataManager& Data() {
+  if (!DataManager::Instance) throw NullReferenceError("DataManager is NUll");
+  return *DataManager::Instance;
+}
+
+const Hair& SavedRow(int group) {
+  const std::vector<Hair>* rows = Data().GetHairs(group);
+  if (!rows || rows->empty()) throw NotFoundError("no hairstyle rows for group " + std::to_string(group));
+  int level = Store().GetHairLv(group);
+  if (level < 0) level = 0;
+  // A save from a longer table keeps its level; the window shows the top row it knows.
+  if (level >= static_cast<int>(rows->size())) level = static_cast<int>(rows->size()) - 1;
+  return (*rows)[static_cast<size_t>(level)];
+}
+
+int LevelCount(int group) {
+  const std::vector<Hair>* rows = Data().GetHairs(group);
+  return rows ? static_cast<int>(rows->size()) : 0;
+}
+
+}  // namespace Lumen::HairWindows

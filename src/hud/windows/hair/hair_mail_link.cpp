@@ -1,0 +1,51 @@
+#include "hud/windows/hair/hair_mail_link.hpp"
+
+#include <any>
+
+#include "core/tables/data_manager.hpp"
+#include "core/widgets/tips.hpp"
+#include "core/windows/ui_managers.hpp"
+#include "engine/core/errors.hpp"
+#include "hud/red_dot_system.hpp"
+#include "hud/windows/hair/hair_common.hpp"
+#include "state/bean_manager.hpp"
+
+namespace Lumen {
+
+using namespace HairWindows;
+
+namespace {
+// The postman, who fetches letters.
+constexpr int kPostman = 800;
+
+// The game's clock, as the HUD reads it.
+Engine::LocalTime now() {
+  if (!RedDotSystem::Instance) throw Engine::NullReferenceError("RedDotSystem is NUll");
+  return RedDotSystem::Instance->Now();
+}
+}  // namespace
+
+void GoToMailBox(const std::string& calling, int letter) {
+  if (letter < 1) return;
+  BeanManager& store = Store();
+  if (store.GetEmployeeLv(kPostman) < 1) {
+    const Employee* postman = Data().GetEmployee(kPostman, 1);
+    Tips::ShowTips(Fill(Tr("key_ygjstj"), {postman ? Tr(postman->Name) : std::string()}));
+    return;
+  }
+  UIManagers* ui = UIManagers::Instance;
+  if (!ui) throw Engine::NullReferenceError("UIManagers is NUll");
+  const Letter* row = &Data().GetLetter(letter);
+  if (store.GetAllLetterBean(letter).getteMiJi) {
+    if (now() <= store.GetPostManWorkTime()) {
+      Tips::ShowTips(Tr("key_tuixiaowork"));
+      return;
+    }
+    ui->ShowPostManPanel(std::any(row));
+    ui->HideAllWindow();
+    return;
+  }
+  ui->ShowWindow(calling, "MailBoxPanel", std::any(row));
+}
+
+}  // namespace Lumen
