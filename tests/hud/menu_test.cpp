@@ -9,6 +9,7 @@
 #include "hud/menu_icon.hpp"
 #include "hud/menu_panel.hpp"
 #include "hud/red_dot_system.hpp"
+#include "hud_prefab.hpp"
 
 namespace Lumen::Testing {
 
@@ -18,12 +19,7 @@ class HudTest : public GuideTest {
   void SetUp() override {
     GuideTest::SetUp();
     Layouts& l = *ui.layouts;
-    l.registerType<MenuPanel>("MenuPanel");
-    l.registerType<MenuIcon>("MenuIcon");
-    registerAnimTypes(l);
-    World& w = ui.world();
-    w.addSystem<Skeletons>(w, Engine::Testing::sourceDir() + "/assets/skeletons",
-                           spritesFrom(*w.findSystem<SpriteLibrary>()));
+    prepareHudPrefab(l, ui.world());
     logSink = Log::addSink([this](LogLevel level, const std::string& line) {
       if (level != LogLevel::Info) logged.push_back(line);
     });

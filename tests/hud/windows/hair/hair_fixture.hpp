@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../../tutorial/guide_fixture.hpp"
+#include "../../hud_prefab.hpp"
 #include "bridge/bridge_settings.hpp"
 #include "bridge/host.hpp"
 #include "bridge/kelm_manager.hpp"
@@ -68,8 +69,7 @@ class HairWindowsTest : public GuideTest {
   void SetUp() override {
     GuideTest::SetUp();
     Layouts& l = *ui.layouts;
-    l.registerType<MenuPanel>("MenuPanel");
-    l.registerType<MenuIcon>("MenuIcon");
+    prepareHudPrefab(l, ui.world());
     l.registerType<Res>("Res");
     l.registerType<AdvertChoice>("AdvertChoice");
     l.registerType<PriceDifferenceOffer>("PriceDifferenceOffer");
