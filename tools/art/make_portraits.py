@@ -86,17 +86,25 @@ def silhouette():
 
 
 def pieces():
-    """The album's slot, name plate and the card's portrait frame."""
+    """The album's slot and name plate, the card's portrait frame and the announcement's burst."""
     write('ui/custom/slot', R(-134, -164, 268, 328, 34, PAPER, 5) + R(-118, -150, 236, 232, 28, CREAM, 0)
           + L('M-110 -150 Q-60 -160 40 -156', WHITE, 6, .6), 280, 340)
-    write('ui/custom/slot_served', R(-134, -164, 268, 328, 34, '#FFE9B8', 5) + R(-118, -150, 236, 232, 28, CREAM, 0)
-          + L('M-110 -150 Q-60 -160 40 -156', WHITE, 6, .6) + star(108, -140, 20, GOLD, 4), 280, 340)
     write('ui/custom/name_plate', R(-120, -30, 240, 60, 30, BROWN, 5) + L('M-96 -18 Q-20 -24 60 -20', WHITE, 4, .35), 250, 70)
     write('ui/custom/portrait_frame', R(-174, -174, 348, 348, 40, '#CDEBDD', 6) + C(0, -10, 140, light('#CDEBDD', .4), 0)
           + O(.7, sparkle(-130, -120, 16) + sparkle(128, -100, 10)), 360, 360)
     write('ui/custom/burst', ''.join(P(f'M0 0 L{110 * __import__("math").cos(a):.1f} {110 * __import__("math").sin(a):.1f} '
                                        f'L{110 * __import__("math").cos(a + .26):.1f} {110 * __import__("math").sin(a + .26):.1f} Z', '#FFE9B8', 0)
                                      for a in [i * .5236 for i in range(12)]) + C(0, 0, 60, '#FFF3D0', 0), 240, 240)
+
+
+def hud_glyph():
+    """The HUD's customer button: a guest's card with a little heart."""
+    body = (R(-38, -40, 66, 82, 12, '#E3D7F2', 5) + R(-28, -30, 46, 42, 8, CREAM, 0)
+            + P('M-30 34 Q-30 12 -5 12 Q20 12 20 34 Z', PLUM, 4) + C(-5, -8, 15, SKIN_A, 4)
+            + P('M-21 -10 Q-22 -28 -5 -28 Q12 -28 11 -10 Q4 -20 -8 -18 Q-16 -17 -21 -10 Z', BROWN, 3.5)
+            + P('M30 -6 Q18 -18 26 -26 Q31 -30 36 -24 Q41 -30 46 -26 Q54 -18 42 -6 L36 0 Z', CORAL, 4)
+            + L('M-30 -34 Q-14 -38 6 -36', WHITE, 4, .5))
+    write('ui/custom/icon_custom', body, 100, 100)
 
 
 def main():
@@ -106,6 +114,7 @@ def main():
         portrait(f'people/portraits/customer_{group}', look, TINTS[i % len(TINTS)])
     silhouette()
     pieces()
+    hud_glyph()
 
 
 if __name__ == '__main__':

@@ -86,6 +86,7 @@ void CustomPanel::Init() {
   auto& layouts = world().system<Layouts>();
   for (const Customer& row : tables().Customers()) {
     Engine::Object& o = layouts.instantiate("Prefabs/UI/Custom/CustomItem", content);
+    o.setName("CustomItem" + std::to_string(row.Group));  // so that a script or a test can pick a kind
     o.setLocalScale(1.f);
     o.setLocalPosition({0, 0, 0});
     auto& item = o.require<CustomItem>();
@@ -110,6 +111,12 @@ void CustomPanel::UpdateUI() {
     auto* item = child->get<CustomItem>();
     if (item && item->Served()) child->setSiblingIndex(front++);
   }
+}
+
+void CustomPanel::WindowShowed() {
+  if (!RedDotSystem::Instance) return;
+  for (auto& item : CustomItems)
+    if (item && item->CurrCustomer) RedDotSystem::Instance->ShowCustomer(*item->redDotNode, item->CurrCustomer->Group);
 }
 
 Routine CustomPanel::ShowItem(int ix, Handle<CustomItem> item) {

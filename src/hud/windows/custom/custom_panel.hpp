@@ -53,6 +53,8 @@ class CustomPanel : public BasicWindow {
   void Init() override;
   // Re-reads every kind, counts the served ones and puts them in front.
   void UpdateUI() override;
+  // A badge clears its marks when it first wakes, which is after the first fill: the rule runs again once shown.
+  void WindowShowed() override;
   // Pops one slot in after ix x 0.02 s and fills it again (for an animated opening).
   Engine::Routine ShowItem(int ix, Engine::Handle<CustomItem> item);
 
