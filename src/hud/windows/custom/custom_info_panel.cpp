@@ -113,8 +113,8 @@ void CustomInfoPanel::UpdateUI() {
   bool needShown = row.UnlockAdvertise != -1;
   Need->object().setActive(needShown);
   if (needShown)
-    Need->Language(fill(data.GetLanguageTxt("key_xyxc"),
-                        {data.GetLanguageTxt(data.GetAdvertise(row.UnlockAdvertise).Name)}));
+    Need->Language(
+        fill(data.GetLanguageTxt("key_xyxc"), {data.GetLanguageTxt(data.GetAdvertise(row.UnlockAdvertise).Name)}));
   bool skillShown = row.SkillVal != "-1";
   Desc->object().setActive(skillShown);
   if (skillShown) {
@@ -160,7 +160,8 @@ void CustomInfoPanel::fitLikeHair() {
 void CustomInfoPanel::OnGetRewardClick() {
   if (!CurrCustomer || !BeanManager::Instance) return;
   const Customer& row = *CurrCustomer;
-  if (auto fly = ClaimCustomerReward(row, *BeanManager::Instance)) FlyCustomerReward(*fly, row, GetRewardEnable->object());
+  if (auto fly = ClaimCustomerReward(row, *BeanManager::Instance))
+    FlyCustomerReward(*fly, row, GetRewardEnable->object());
   BeanManager::Instance->SaveBean();
   close();
 }

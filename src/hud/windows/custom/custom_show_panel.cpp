@@ -53,7 +53,8 @@ void CustomShowPanel::WindowShowed() {
 void CustomShowPanel::OnGetRewardClick() {
   if (!CurrCustomer || !BeanManager::Instance) return;
   const Customer& row = *CurrCustomer;
-  if (auto fly = ClaimCustomerReward(row, *BeanManager::Instance)) FlyCustomerReward(*fly, row, getRewardEnable->object());
+  if (auto fly = ClaimCustomerReward(row, *BeanManager::Instance))
+    FlyCustomerReward(*fly, row, getRewardEnable->object());
   close();
 }
 
