@@ -87,8 +87,8 @@ def silhouette():
 
 def pieces():
     """The album's slot and name plate, the card's portrait frame and the announcement's burst."""
-    write('ui/custom/slot', R(-134, -164, 268, 328, 34, PAPER, 5) + R(-118, -150, 236, 232, 28, CREAM, 0)
-          + L('M-110 -150 Q-60 -160 40 -156', WHITE, 6, .6), 280, 340)
+    write('ui/custom/slot', R(-121, -154, 242, 308, 32, PAPER, 5) + R(-107, -140, 214, 214, 26, CREAM, 0)
+          + L('M-100 -141 Q-56 -150 36 -146', WHITE, 6, .6), 250, 316)
     write('ui/custom/name_plate', R(-120, -30, 240, 60, 30, BROWN, 5) + L('M-96 -18 Q-20 -24 60 -20', WHITE, 4, .35), 250, 70)
     write('ui/custom/portrait_frame', R(-174, -174, 348, 348, 40, '#CDEBDD', 6) + C(0, -10, 140, light('#CDEBDD', .4), 0)
           + O(.7, sparkle(-130, -120, 16) + sparkle(128, -100, 10)), 360, 360)
