@@ -4,6 +4,9 @@
 #include "hud/windows/adorn/adorn_info_panel.hpp"
 #include "hud/windows/adorn/adorn_item.hpp"
 #include "hud/windows/adorn/adorn_panel.hpp"
+#include "hud/windows/custom/custom_info_panel.hpp"
+#include "hud/windows/custom/custom_panel.hpp"
+#include "hud/windows/custom/custom_show_panel.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
 
 namespace Lumen {
@@ -14,6 +17,10 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<AdornItem>("AdornItem");
   layouts.registerType<AdornInfoPanel>("AdornInfoPanel");
   registerHairWindowTypes(layouts);
+  layouts.registerType<CustomPanel>("CustomPanel");
+  layouts.registerType<CustomItem>("CustomItem");
+  layouts.registerType<CustomInfoPanel>("CustomInfoPanel");
+  layouts.registerType<CustomShowPanel>("CustomShowPanel");
 }
 
 }  // namespace Lumen
