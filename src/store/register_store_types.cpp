@@ -1,12 +1,17 @@
 #include "store/register_store_types.hpp"
 
 #include "engine/core/layout.hpp"
+#include "store/shop/gems_add_btn.hpp"
+#include "store/shop/shop_package_item.hpp"
+#include "store/shop/shop_panel.hpp"
 
 namespace Lumen {
 
 void registerStoreTypes(Engine::Layouts& layouts) {
   // One line a component, grouped by window.
-  (void)layouts;
+  layouts.registerType<ShopPanel>("ShopPanel");
+  layouts.registerType<ShopPackageItem>("ShopPackageItem");
+  layouts.registerType<GemsAddBtn>("GemsAddBtn");
 }
 
 }  // namespace Lumen
