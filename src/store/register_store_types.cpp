@@ -1,6 +1,7 @@
 #include "store/register_store_types.hpp"
 
 #include "engine/core/layout.hpp"
+#include "store/packs/newbie_pack.hpp"
 #include "store/shop/gems_add_btn.hpp"
 #include "store/shop/shop_package_item.hpp"
 #include "store/shop/shop_panel.hpp"
@@ -12,6 +13,8 @@ void registerStoreTypes(Engine::Layouts& layouts) {
   layouts.registerType<ShopPanel>("ShopPanel");
   layouts.registerType<ShopPackageItem>("ShopPackageItem");
   layouts.registerType<GemsAddBtn>("GemsAddBtn");
+  layouts.registerType<NewBiePackageItem>("NewBiePackageItem");
+  layouts.registerType<NewbiePackPanel>("NewbiePackPanel");
 }
 
 }  // namespace Lumen

@@ -13,9 +13,10 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
+#include "hud/window_parts/purchase_listener.hpp"
 #include "state/bean_manager.hpp"
+#include "store/packs/pack_texts.hpp"
 #include "store/shop/shop_package_item.hpp"
-#include "store/shop/shop_text.hpp"
 
 namespace Lumen {
 
@@ -78,6 +79,12 @@ void ShopPanel::Init() {
   bindText(PlayerGems, *this, "Info/Gems/Number");
   bindText(TimeSpeedNum, *this, "ShopInfo/Packages/Viewport/Content/TimeSpeed/TimeSpeedNum");
   bindText(AdRollNum, *this, "ShopInfo/Packages/Viewport/Content/AdRoll/AdRollNum");
+  // The newbie row grants its pack itself; the shop follows with its refresh (the row gone, the list moved up).
+  if (NewbieGo) {
+    std::vector<PurchaseListener*> listeners;
+    NewbieGo->getAllInChildren(listeners, true);
+    for (PurchaseListener* l : listeners) l->Purchased.add([this] { RefushUI(); }, this);
+  }
 }
 
 void ShopPanel::UpdateUI() {
@@ -88,10 +95,8 @@ void ShopPanel::UpdateUI() {
   PlayerGold->setText(Utils::BigNumberToString(store->GetPlayerGold()));
   PlayerPrestige->setText(Utils::BigNumberToString(store->GetPlayerPrestige()));
   PlayerGems->setText(Utils::BigNumberToString(store->GetPlayerGems()));
-  TimeSpeedNum->setText(
-      ShopText::Fill(ShopText::Localise("key_hastimespeed"), Utils::BigNumberToString(store->GetBagBeanNum(1005, -1))));
-  AdRollNum->setText(
-      ShopText::Fill(ShopText::Localise("key_hasadroll"), Utils::BigNumberToString(store->GetPlayerAdRoll())));
+  TimeSpeedNum->setText(FormatKey("key_hastimespeed", Utils::BigNumberToString(store->GetBagBeanNum(1005, -1))));
+  AdRollNum->setText(FormatKey("key_hasadroll", Utils::BigNumberToString(store->GetPlayerAdRoll())));
   if (store->GetPackageIsBuy(kNewbiePack) && NewbieGo) NewbieGo->setActive(false);
   Inset(NewbieGo && NewbieGo->activeSelf());
   if (store->GetPackageIsBuy(kNoAdsPack) && AdRoll) AdRoll->setActive(false);

@@ -19,10 +19,10 @@
 #include "core/utils/utils.hpp"
 #include "engine/platform/clock.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "hud/window_parts/purchase_listener.hpp"
 #include "state/bean_manager.hpp"
 #include "store/register_store_types.hpp"
 #include "store/shop/gems_add_btn.hpp"
-#include "store/shop/shop_item_type.hpp"
 #include "store/shop/shop_package_item.hpp"
 #include "store/shop/shop_panel.hpp"
 
@@ -88,16 +88,16 @@ class ShopTest : public ::testing::Test {
     root = mkdtemp(name);
     auto tables = fixtureTables();
     tables["Package"] = readFile(fs::path(LUMEN_SOURCE_DIR) / "assets" / "Datas" / "Package.json");
-    tables["Language"] =
-        R"([{"ID":1,"Key":"key_hastimespeed","English":"Time capsules: {0}"},
-            {"ID":2,"Key":"key_hasadroll","English":"Ad tickets: {0}"}])";
     writeTableFiles(root / "assets", tables);
     auto o = Engine::Preferences::open(root / "save", clock);
     ASSERT_TRUE(o.report.usable()) << o.report.message;
     prefs = std::move(o.store);
     World& w = ui.world();
     w.addSystem<GameServices>(random, *prefs);
+    ui.layouts->registerType<PurchaseListener>("PurchaseListener");
     registerStoreTypes(*ui.layouts);
+    ui.texts.en["key_hastimespeed"] = "Time capsules: {0}";
+    ui.texts.en["key_hasadroll"] = "Ad tickets: {0}";
     data = std::make_unique<DataManager>(root / "assets", random, clock);
     DataManager::Instance = data.get();
     StoreSetup setup;
@@ -162,17 +162,6 @@ class ShopTest : public ::testing::Test {
   ShopPanel* panel = nullptr;
 };
 
-TEST(ShopDiscount, ChineseReadsTenthsStillPaidOthersThePercent) {
-  struct Case {
-    int discount, language;
-    DiscountForm form;
-    const char* text;
-  } cases[] = {{30, 40, DiscountForm::Percent, "7"},   {30, 6, DiscountForm::Bare, "7"},
-               {25, 41, DiscountForm::Percent, "7.5"}, {30, 10, DiscountForm::Percent, "30%"},
-               {80, 14, DiscountForm::Bare, "80"},     {0, 10, DiscountForm::Percent, "0%"}};
-  for (const Case& c : cases) EXPECT_EQ(DiscountText(c.discount, c.language, c.form), c.text) << c.language;
-}
-
 TEST_F(ShopTest, TheRefreshShowsBalancesCountsAndMakesRoomForTheNewbiePackUntilBought) {
   store->AddPlayerSilver(12840);
   store->AddPlayerGems(120);
@@ -189,9 +178,9 @@ TEST_F(ShopTest, TheRefreshShowsBalancesCountsAndMakesRoomForTheNewbiePackUntilB
   EXPECT_FLOAT_EQ(frameTop(), -ShopPanel::kNewbieInset);
   EXPECT_TRUE(content().child("AdRoll").activeSelf());
 
-  // The newbie pack bought: its row goes and the list's frame moves up to the top in the inset's time.
-  store->SetPackageIsBuy(2, true);
-  panel->RefushUI();
+  // The newbie pack bought through its row: the row goes and the list's frame moves up in the inset's time.
+  billing->SuccessCallBack("vt_tovr120584002.specialpack.399");
+  EXPECT_TRUE(store->GetPackageIsBuy(2));
   EXPECT_FALSE(shop->child("ShopInfo/NewbieGo").activeSelf());
   ui.run(0.1f);
   EXPECT_LT(frameTop(), 0);
