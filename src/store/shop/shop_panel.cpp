@@ -79,6 +79,11 @@ void ShopPanel::Init() {
   bindText(PlayerGems, *this, "Info/Gems/Number");
   bindText(TimeSpeedNum, *this, "ShopInfo/Packages/Viewport/Content/TimeSpeed/TimeSpeedNum");
   bindText(AdRollNum, *this, "ShopInfo/Packages/Viewport/Content/AdRoll/AdRollNum");
+  // The list starts where the saved state puts it, so that the first opening does not slide it into place.
+  if (BeanManager* store = BeanManager::Instance; store && Packages && NewbieGo) {
+    if (store->GetPackageIsBuy(kNewbiePack)) NewbieGo->setActive(false);
+    setVerticalOffsets(RectTransform::of(*Packages), {0, NewbieGo->activeSelf() ? -kNewbieInset : 0});
+  }
   // The newbie row grants its pack itself; the shop follows with its refresh (the row gone, the list moved up).
   if (NewbieGo) {
     std::vector<PurchaseListener*> listeners;
