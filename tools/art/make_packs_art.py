@@ -196,9 +196,9 @@ def vault():
 
 
 def step():
-    # The prestige badge of a fund step: a coral pill, sliced to its width.
-    b = [rect(3, 3, 114, 74, 34, "#E8574C", 5), rect(7, 7, 106, 60, 30, CORAL, 0),
-         rect(24, 12, 72, 8, 4, "#FFFFFF", 0, ' fill-opacity="0.45"')]
+    # The prestige badge of a fund step: a cream pill with a pink rim, sliced to its width.
+    b = [rect(3, 3, 114, 74, 34, PINK, 5), rect(10, 10, 100, 56, 26, CREAM, 0),
+         rect(24, 14, 72, 7, 3.5, "#FFFFFF", 0, ' fill-opacity="0.7"')]
     svg("step", 120, 80, "\n".join(b), "38")
 
 

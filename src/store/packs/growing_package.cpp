@@ -158,8 +158,9 @@ void GrowingItem::OnGetReward() {
   if (KelmManager::Instance) KelmManager::Instance->Event_gem_get("purchase", gems);
   // The flags were only set in memory; this flush writes them together with the balances just paid.
   store.SaveGrowingPackageBean();
-  FlyReward(object(), 0, silver);
-  FlyReward(object(), 3, gems);
+  // Each currency flies from its own icon, so the two rising labels stand apart.
+  FlyReward(object().child("Rewards/Silver/Icon"), 0, silver);
+  FlyReward(object().child("Rewards/Gems/Icon"), 3, gems);
   OnSetData(Index);
   const int last = static_cast<int>(data.GrowingPackages().size()) - 1;
   const bool lastTaken = store.GetGrowingPackageIsGetReward(last);
