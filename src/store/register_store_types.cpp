@@ -1,7 +1,9 @@
 #include "store/register_store_types.hpp"
 
 #include "engine/core/layout.hpp"
+#include "store/packs/growing_package.hpp"
 #include "store/packs/newbie_pack.hpp"
+#include "store/packs/no_ads.hpp"
 #include "store/shop/gems_add_btn.hpp"
 #include "store/shop/shop_package_item.hpp"
 #include "store/shop/shop_panel.hpp"
@@ -15,6 +17,10 @@ void registerStoreTypes(Engine::Layouts& layouts) {
   layouts.registerType<GemsAddBtn>("GemsAddBtn");
   layouts.registerType<NewBiePackageItem>("NewBiePackageItem");
   layouts.registerType<NewbiePackPanel>("NewbiePackPanel");
+  layouts.registerType<NoAdsPanel>("NoAdsPanel");
+  layouts.registerType<NoAdsLimitTime>("NoAdsLimitTime");
+  layouts.registerType<GrowingPackagePanel>("GrowingPackagePanel");
+  layouts.registerType<GrowingItem>("GrowingItem");
 }
 
 }  // namespace Lumen

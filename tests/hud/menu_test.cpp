@@ -6,6 +6,8 @@
 #include "hud/menu_icon.hpp"
 #include "hud/menu_panel.hpp"
 #include "hud/red_dot_system.hpp"
+#include "hud/window_parts/countdown_text.hpp"
+#include "store/packs/no_ads.hpp"
 
 namespace Lumen::Testing {
 
@@ -17,6 +19,9 @@ class HudTest : public GuideTest {
     Layouts& l = *ui.layouts;
     l.registerType<MenuPanel>("MenuPanel");
     l.registerType<MenuIcon>("MenuIcon");
+    // The no-ads button's countdown.
+    l.registerType<CountdownText>("CountdownText");
+    l.registerType<NoAdsLimitTime>("NoAdsLimitTime");
     logSink = Log::addSink([this](LogLevel level, const std::string& line) {
       if (level != LogLevel::Info) logged.push_back(line);
     });

@@ -60,7 +60,9 @@ class NewbiePackPanel final : public BasicWindow {
   Engine::Button* HideButton() override;
   void load(const Engine::Properties& p) override;
   // The row's close operation after the purchase.
-  void Close() { close(); }
+  void Close() {
+    if (IsShow()) close();
+  }
 };
 
 }  // namespace Lumen

@@ -36,3 +36,9 @@ void FlyReward(const Engine::Object& from, int kind, int64_t amount) {
 }
 
 }  // namespace Lumen
+
+#include "hud/red_dot_system.hpp"
+
+namespace Lumen {
+Engine::LocalTime PackNow() { return RedDotSystem::Instance ? RedDotSystem::Instance->Now() : Engine::LocalTime(); }
+}  // namespace Lumen

@@ -31,3 +31,10 @@ namespace Lumen {
 // `kind` is the fly-icon kind (0 silver, 3 gems).
 void FlyReward(const Engine::Object& from, int kind, int64_t amount);
 }  // namespace Lumen
+
+#include "engine/platform/clock.hpp"
+
+namespace Lumen {
+// Now by the game's clock (the one the HUD's cool-downs read); the zero date without it.
+Engine::LocalTime PackNow();
+}  // namespace Lumen

@@ -3,6 +3,7 @@
 #include <any>
 #include <vector>
 
+#include "bridge/billing_manager.hpp"
 #include "core/utils/utils.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/layout.hpp"
@@ -13,7 +14,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
-#include "hud/window_parts/purchase_listener.hpp"
 #include "state/bean_manager.hpp"
 #include "store/packs/pack_texts.hpp"
 #include "store/shop/shop_package_item.hpp"
@@ -72,30 +72,37 @@ void ShopPanel::load(const Properties& p) {
 
 Button* ShopPanel::HideButton() { return &object().child("Info/Image/Close").require<Button>(); }
 
-void ShopPanel::Init() {
+void ShopPanel::bindTexts() {
   bindText(PlayerSliver, *this, "Info/Silver/Number");
   bindText(PlayerGold, *this, "Info/Gold/Number");
   bindText(PlayerPrestige, *this, "Info/Prestige/Number");
   bindText(PlayerGems, *this, "Info/Gems/Number");
   bindText(TimeSpeedNum, *this, "ShopInfo/Packages/Viewport/Content/TimeSpeed/TimeSpeedNum");
   bindText(AdRollNum, *this, "ShopInfo/Packages/Viewport/Content/AdRoll/AdRollNum");
+}
+
+void ShopPanel::Init() {
+  bindTexts();
   // The list starts where the saved state puts it, so that the first opening does not slide it into place.
   if (BeanManager* store = BeanManager::Instance; store && Packages && NewbieGo) {
     if (store->GetPackageIsBuy(kNewbiePack)) NewbieGo->setActive(false);
     setVerticalOffsets(RectTransform::of(*Packages), {0, NewbieGo->activeSelf() ? -kNewbieInset : 0});
   }
-  // The newbie row grants its pack itself; the shop follows with its refresh (the row gone, the list moved up).
-  if (NewbieGo) {
-    std::vector<PurchaseListener*> listeners;
-    NewbieGo->getAllInChildren(listeners, true);
-    for (PurchaseListener* l : listeners) l->Purchased.add([this] { RefushUI(); }, this);
-  }
+  // A purchase reaches every buyer of its product (a shop row and a pack window can sell the same one), and they
+  // grant in turn; an open shop shows the balances after all of them. The buyers subscribed as the scene was built,
+  // before the windows were registered, so this runs after them.
+  if (BillingManager* billing = BillingManager::Instance)
+    billing->PaySuccessCallBack.add(
+        [this](const std::string&) {
+          if (IsShow()) RefushUI();
+        },
+        this);
 }
 
 void ShopPanel::UpdateUI() {
   BeanManager* store = BeanManager::Instance;
   if (!store) throw NullReferenceError("BeanManager is NUll");
-  if (!PlayerSliver) Init();
+  if (!PlayerSliver) bindTexts();
   PlayerSliver->setText(Utils::BigNumberToString(store->GetPlayerSilver()));
   PlayerGold->setText(Utils::BigNumberToString(store->GetPlayerGold()));
   PlayerPrestige->setText(Utils::BigNumberToString(store->GetPlayerPrestige()));

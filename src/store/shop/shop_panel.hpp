@@ -57,6 +57,7 @@ class ShopPanel final : public BasicWindow {
   void load(const Engine::Properties& p) override;
 
  private:
+  void bindTexts();
   void Move(ShopItemEnum idx);
   void Inset(bool newbie);
   Engine::Tween inset_, scroll_;

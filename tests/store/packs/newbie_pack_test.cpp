@@ -28,7 +28,7 @@ TEST_F(PacksTest, TheNewbieRowShowsWhatThePackHolds) {
   ui.texts.language = kSimplifiedChinese;
   row.setActive(false);
   row.setActive(true);
-  EXPECT_EQ(text(row, "Discount/Txt"), "3 off");
+  EXPECT_EQ(text(row, "Discount/Txt"), "3折");
 
   ui.tap(row.child("BuyBtn"));
   ui.frame();

@@ -18,6 +18,8 @@
 #include "core/tables/data_manager.hpp"
 #include "core/utils/game_services.hpp"
 #include "engine/platform/clock.hpp"
+#include "engine/pool/object_pool.hpp"
+#include "hud/red_dot_system.hpp"
 #include "hud/window_parts/window_parts.hpp"
 #include "state/bean_manager.hpp"
 #include "store/register_store_types.hpp"
@@ -80,6 +82,8 @@ class PacksTest : public ::testing::Test {
     openStore();
     World& w = ui.world();
     w.addSystem<GameServices>(random, *prefs);
+    w.addSystem<ObjectPool>(w, *ui.layouts);
+    redDots = &w.create("RedDots").add<RedDotSystem>(&clock);
     Layouts& l = *ui.layouts;
     l.registerType<CountdownText>("CountdownText");
     l.registerType<PurchaseListener>("PurchaseListener");
@@ -91,10 +95,12 @@ class PacksTest : public ::testing::Test {
     billing = std::make_unique<BillingManager>(host, *prefs, *analytics);
     ui.texts.en["key_discount"] = "{0} off";
     ui.texts.en["key_leavetime"] = "Time left: {0}";
+    ui.texts.zh["key_discount"] = "{0}折";
     ui.frame();
   }
   void TearDown() override {
     for (Object* o : made) o->destroy();
+    if (redDots) redDots->object().destroy();
     ui.frame();
     if (KelmManager::Instance == analytics.get()) KelmManager::Instance = nullptr;
     billing.reset();
@@ -168,6 +174,7 @@ class PacksTest : public ::testing::Test {
   std::unique_ptr<KelmManager> analytics;
   std::unique_ptr<BillingManager> billing;
   std::vector<Object*> made;
+  RedDotSystem* redDots = nullptr;
 };
 
 }  // namespace Lumen::Testing
