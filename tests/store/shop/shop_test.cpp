@@ -167,6 +167,8 @@ TEST_F(ShopTest, TheRefreshShowsBalancesCountsAndMakesRoomForTheNewbiePackUntilB
   store->AddPlayerGems(120);
   store->AddPlayerAdRoll(4);
   store->AddBagBeanNum(1005, -1, 3, 1);
+  // Made with the scene, the list already leaves the newbie pack its room: the first opening slides nothing.
+  EXPECT_FLOAT_EQ(frameTop(), -ShopPanel::kNewbieInset);
   open();
   EXPECT_EQ(ShopPanel::Instance, panel);
   EXPECT_EQ(text(*shop, "Info/Silver/Number"), Utils::BigNumberToString(store->GetPlayerSilver()));
@@ -274,7 +276,11 @@ TEST_F(ShopTest, StorePurchasesGrantTheirOwnRowOnlyAndReportItsPrice) {
 
   billing->SuccessCallBack(kGemsSku);
   EXPECT_EQ(store->GetPlayerGems(), 150);
-  EXPECT_EQ(host.with("Event_gem_get"), std::vector<std::string>{"Event_gem_get purchase 150"});
+  // The grant's event first, then the purchase's own reports.
+  ASSERT_GE(host.calls.size(), 10u);
+  EXPECT_EQ(host.calls[host.calls.size() - 10], "Event_gem_get purchase 150");
+  EXPECT_EQ(host.calls[host.calls.size() - 9].rfind("Event_UserSetOnceDate first_purchase_date", 0), 0u);
+  EXPECT_EQ(host.calls.back().rfind("Event_UserSet last_purchase_prestige", 0), 0u);
   EXPECT_EQ(host.with("total_iap_revenue"), std::vector<std::string>{"Event_UserAdd total_iap_revenue 0.99"});
   EXPECT_EQ(host.with("first_purchase_type"), std::vector<std::string>{"Event_UserSetOnce first_purchase_type 2"});
 
