@@ -76,6 +76,8 @@ class BootTest : public ::testing::Test {
     ctx.managers.DataManager = real("DataManager", ctx.managers.DataManager);
     ctx.managers.BeanManager = real("BeanManager", ctx.managers.BeanManager);
     ctx.managers.UIManagers = fake("UIManagers");
+    // With no window manager the windows of the main scene stay unregistered.
+    ctx.managers.RegisterWindow = [](Engine::Object&, Engine::Object&) {};
     ctx.managers.AchieveManager = fake("AchieveManager");
     ctx.managers.GuideManager = fake("GuideManager");
     ctx.managers.DataExchangeCenter = fake("DataExchangeCenter");

@@ -114,16 +114,21 @@ TEST(UiLayout, AnchorsAndCanvasScalingGiveTheSameLayoutOnEveryScreen) {
     int w, h;
     float match;
     float scale;
+    bool expand = false;
   };
+  // Expanding fits the whole reference on the screen: by the width on a tall screen, by the height on a wide one.
   const Case cases[] = {{540, 960, 0, 0.5f},
                         {540, 960, 1, 0.5f},
                         {1080, 2400, 0, 1},
                         {1080, 2400, 1, 1.25f},
-                        {1080, 2400, 0.5f, std::sqrt(1.25f)}};
+                        {1080, 2400, 0.5f, std::sqrt(1.25f)},
+                        {540, 1200, 1, 0.5f, true},
+                        {720, 960, 0, 0.5f, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " match " << c.match);
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " match " << c.match << " expand " << c.expand);
     UiScreen s(c.w, c.h);
     s.canvas->match = c.match;
+    s.canvas->expand = c.expand;
     // A 200x100 badge in the top-right corner, 20 in from both edges.
     Object& badge = s.panel("Badge", nullptr, {-20, -20}, {200, 100}, 0x3366CC);
     auto& b = badge.require<RectTransform>();

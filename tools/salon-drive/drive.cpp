@@ -116,18 +116,12 @@ class Driver {
       }
       game_->prefs().flush();
     } else if (c == "get") {
-      auto& p = game_->prefs();
-      if (!p.has(a[0])) {
-        out_ << a[0] << " is not set\n";
-      } else {
-        std::string text = p.getText(a[0], "\x01");
-        if (text != "\x01")
-          out_ << a[0] << "=" << text << "\n";
-        else if (double f = p.getFloat(a[0], NAN); !std::isnan(f) && f != std::floor(f))
-          out_ << a[0] << "=" << fmt::format("{:g}", f) << "\n";
-        else
-          out_ << a[0] << "=" << p.getInt(a[0]) << "\n";
-      }
+      auto value = savedValue(a[0]);
+      out_ << a[0] << (value ? "=" + *value : std::string(" is not set")) << "\n";
+    } else if (c == "saved") {
+      auto value = savedValue(a[0]);
+      if (!value) throw LineFailed(a[0] + " is not saved");
+      if (*value != a[1]) throw LineFailed(a[0] + " is saved as \"" + *value + "\", not \"" + a[1] + "\"");
     } else if (c == "expect") {
       Object* o = Probe::find(world(), a[0]);
       if (!o) throw LineFailed("nothing visible is called " + a[0]);
@@ -216,6 +210,16 @@ class Driver {
     }
     mouse(SDL_MOUSEBUTTONUP, to);
     step(false);
+  }
+
+  // A stored preference as text (whole numbers without a fraction), or nothing when it is not stored.
+  std::optional<std::string> savedValue(const std::string& key) {
+    auto& p = game_->prefs();
+    if (!p.has(key)) return std::nullopt;
+    std::string text = p.getText(key, "\x01");
+    if (text != "\x01") return text;
+    if (double f = p.getFloat(key, NAN); !std::isnan(f) && f != std::floor(f)) return fmt::format("{:g}", f);
+    return std::to_string(p.getInt(key));
   }
 
   std::optional<std::string> shownText(Object& o) {

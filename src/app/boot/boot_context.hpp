@@ -46,6 +46,11 @@ struct BootManagers {
   // hint that points at the first barber chair (each a step of the UI root's routines).
   std::function<void(int group)> SpawnBubbleAdron;
   std::function<void()> CheckAppointments;
+  // One look of the first-chair hint; false once the hint has nothing more to do.
+  std::function<bool()> HintFirstChair;
+  // Whether the free hand still points somewhere though the first barber chair is built, and hiding it.
+  std::function<bool()> FingerOutlivedChair;
+  std::function<void()> HideFinger;
   // Whether a direct child of the UI root carries a window.
   std::function<bool(Engine::Object&)> IsWindow = [](Engine::Object&) { return false; };
 };

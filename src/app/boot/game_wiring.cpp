@@ -19,8 +19,12 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/graphic.hpp"
 #include "floor/floor_links.hpp"
+#include "floor/game_context.hpp"
+#include "floor/stations/haircut_server.hpp"
+#include "floor/stations/service.hpp"
 #include "hud/bullet_bubble_panel.hpp"
 #include "hud/red_dot_system.hpp"
 #include "state/achieve_manager.hpp"
@@ -93,6 +97,53 @@ void startTutorial() {
     reportStep(1);
     guide->DoGuide(hudImage("BottomMenu/AdornIcon"), "key_guid_1", 1, 2, 0, {});
   });
+}
+
+// The second barber chair, whose price the hint waits for and whose purchase hides the free hand again.
+constexpr int kHintChair = 200;
+// The first promotion tap sets the HUD's advert flag to this; the hint marks it seen with one more.
+constexpr int kPromotionTapped = 100;
+
+// One look of the first-chair hint: with no tutorial, the chair unbuilt and its price in hand, the free hand points
+// at the locked chair; otherwise the promotion flag is marked seen, and once both are done the hint ends.
+bool hintFirstChair() {
+  BeanManager* store = BeanManager::Instance;
+  DataManager* data = DataManager::Instance;
+  GuideManager* guide = GuideManager::Instance;
+  if (!store || !data || !guide) return false;
+  const Adorn* chair = data->GetAdorn(kHintChair, 0);
+  const bool built = store->GetAdornLv(kHintChair) != 0;
+  if (guide->RunGuide || built || !chair || store->GetPlayerSilver() < chair->NormalUnlockCost) {
+    if (store->FirstAD15 == kPromotionTapped) {
+      store->FirstAD15 = kPromotionTapped + 1;
+      store->SaveBean();
+    } else if (built && store->FirstAD15 > kPromotionTapped) {
+      return false;
+    }
+    return true;
+  }
+  Service* locked = GameContext::ctx ? GameContext::ctx->GetLockedHaircutService() : nullptr;
+  if (auto* sprite = locked ? locked->object().getInChildren<SpriteRenderer>() : nullptr)
+    guide->ShowFinger(&sprite->object());
+  return true;
+}
+
+// Opens the window of the first appointment that has run its time, unless a window is up.
+void checkAppointments() {
+  BeanManager* store = BeanManager::Instance;
+  DataManager* data = DataManager::Instance;
+  UIManagers* windows = UIManagers::Instance;
+  if (!store || !data || !windows) return;
+  for (AppointmentTaskBean* bean : store->GetFinishedAppointmentTaskBeans()) {
+    const AppointmentTask* task = data->GetAppointmentTask(bean->ID);
+    if (!task || windows->GetShowedWindow()) return;
+    // Without the window the finished appointment waits; announcing it every second would only repeat itself.
+    if (!windows->GetWindow("ReservationGetPanel")) return;
+    Log::info("预约任务完成");
+    if (KelmManager::Instance)
+      KelmManager::Instance->Event_task(std::to_string(task->ID), task->Name, "booking_task", "finish");
+    windows->ShowWindow("", "ReservationGetPanel", HaircutServer::AppointmentTaskContext{task, {}});
+  }
 }
 
 // Each frame of the main scene: the free hand follows its target, and the promotion step ends the tutorial.
@@ -215,6 +266,15 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
     GuideManager::Instance->InitGuide(*guidePanel, finger);
   };
   m.StartGuide = [] { startTutorial(); };
+  m.CheckAppointments = [] { checkAppointments(); };
+  m.HintFirstChair = [] { return hintFirstChair(); };
+  m.FingerOutlivedChair = [] {
+    return BeanManager::Instance && GuideManager::Instance && BeanManager::Instance->GetAdornLv(kHintChair) != 0 &&
+           GuideManager::Instance->fingerTarget;
+  };
+  m.HideFinger = [] {
+    if (GuideManager::Instance) GuideManager::Instance->HideFigner();
+  };
   m.GuideFrame = [] { tutorialFrame(); };
   m.SpawnBubbleAdron = [](int group) {
     if (!UIManagers::Instance) return;

@@ -75,6 +75,29 @@ void MainCanvas::start() {
     if (m.RegisterWindow) m.RegisterWindow(*child, *shield);
   }
   startRoutine(StartGame());
+  startRoutine(ShowTips());
+  startRoutine(HideFigner());
+}
+
+Routine MainCanvas::ShowTips() {
+  BootManagers& m = world().system<BootContext>().managers;
+  if (!m.HintFirstChair) co_return;
+  for (;;) {
+    co_await Seconds{0.5f};
+    if (!m.HintFirstChair()) co_return;
+  }
+}
+
+Routine MainCanvas::HideFigner() {
+  BootManagers& m = world().system<BootContext>().managers;
+  if (!m.FingerOutlivedChair || !m.HideFinger) co_return;
+  for (;;) {
+    if (m.FingerOutlivedChair()) {
+      co_await Seconds{10};
+      m.HideFinger();
+    }
+    co_await Seconds{1};
+  }
 }
 
 Routine MainCanvas::StartGame() {

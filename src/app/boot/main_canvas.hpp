@@ -1,7 +1,8 @@
 #pragma once
 // The main scene's start-up on its UI root: hands the tutorial its panel, registers every window, picks the music
 // (the New Year tune while a seasonal decoration is chosen), shows the daily welcome banner, spawns the first
-// comment bubbles and checks for finished appointments once a second. Every press on the screen leaves a small
+// comment bubbles and checks for finished appointments once a second; it points the free hand at the first
+// barber chair while the player can afford it. Every press on the screen leaves a small
 // click effect where it landed.
 #include "core/scenes/canvas_m.hpp"
 #include "engine/core/routine.hpp"
@@ -21,6 +22,10 @@ class MainCanvas final : public CanvasM {
 
  private:
   Engine::Routine StartGame();
+  // Points the free hand at the first barber chair while the player can pay for it and nothing else guides.
+  Engine::Routine ShowTips();
+  // Takes the free hand away ten seconds after that chair is built.
+  Engine::Routine HideFigner();
   int musicHandler_ = 0;
 };
 

@@ -31,6 +31,7 @@ void Canvas::load(const Properties& p) {
   overrideSorting = p.flag("overrideSorting", overrideSorting);
   referenceResolution = p.vec2("referenceResolution", referenceResolution);
   match = p.number("match", match);
+  expand = p.flag("expand", expand);
 }
 
 void CanvasGroup::load(const Properties& p) {

@@ -23,6 +23,9 @@ class Canvas : public Component {
   Vec2 referenceResolution{1080, 1920};
   // 0 scales with the width, 1 with the height, between blends the two (logarithmically).
   float match = 0;
+  // Scales so the whole reference rectangle fits on the screen and grows the canvas along the longer side
+  // instead; `match` is then unused. A HUD laid out for 9:16 keeps every button on a 9:20 or a 3:4 screen.
+  bool expand = false;
 
   // Screen pixels per canvas pixel, as of the last layout (screen mode).
   float scaleFactor() const { return scale_; }

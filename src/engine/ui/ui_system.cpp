@@ -132,7 +132,7 @@ void UiSystem::layoutCanvas(Canvas& c) {
   if (c.mode == CanvasMode::Screen) {
     Vec2 ref = c.referenceResolution;
     float lw = std::log2(screen.x / ref.x), lh = std::log2(screen.y / ref.y);
-    c.scale_ = std::exp2(lw + (lh - lw) * std::clamp(c.match, 0.f, 1.f));
+    c.scale_ = c.expand ? std::exp2(std::min(lw, lh)) : std::exp2(lw + (lh - lw) * std::clamp(c.match, 0.f, 1.f));
     Vec2 size = screen / c.scale_;
     rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
     rt.pivot = {0.5f, 0.5f};
