@@ -96,19 +96,20 @@ def card():
 
 
 def noads():
-    # A little screen showing "AD", crossed out by a red no-entry ring.
+    # A little screen showing "AD" inside a red no-entry ring that crosses it out.
     b = [
-        rect(34, 150, 132, 16, 8, BROWN, 5),
-        rect(78, 132, 44, 26, 4, TAN, 5),
-        rect(22, 34, 156, 108, 22, PLUM, 6),
-        rect(36, 48, 128, 80, 12, "#CDB8EA", 0),
-        path("M56 112 L72 66 L88 112 M62 96 L82 96", sw=9),
-        path("M102 66 L102 112 L116 112 Q138 112 138 89 Q138 66 116 66 Z", sw=9),
-        shine("M44 58 L70 58"),
-        f'<circle cx="100" cy="94" r="80" fill="none" stroke="{INK}" stroke-width="26"/>',
-        f'<circle cx="100" cy="94" r="80" fill="none" stroke="#E8574C" stroke-width="16"/>',
-        f'<path d="M44 38 L156 150" stroke="{INK}" stroke-width="26" stroke-linecap="round"/>',
-        f'<path d="M44 38 L156 150" stroke="#E8574C" stroke-width="16" stroke-linecap="round"/>',
+        rect(58, 136, 84, 12, 6, BROWN, 5),
+        rect(88, 124, 24, 16, 4, TAN, 5),
+        rect(46, 52, 108, 78, 18, PLUM, 6),
+        rect(56, 62, 88, 58, 10, "#CDB8EA", 0),
+        path("M66 110 L78 74 L90 110 M71 98 L85 98", sw=8),
+        path("M100 74 L100 110 L110 110 Q128 110 128 92 Q128 74 110 74 Z", sw=8),
+        shine("M60 68 L78 68", 4),
+        f'<circle cx="100" cy="96" r="80" fill="none" stroke="{INK}" stroke-width="26"/>',
+        f'<circle cx="100" cy="96" r="80" fill="none" stroke="#E8574C" stroke-width="16"/>',
+        f'<path d="M44 40 L156 152" stroke="{INK}" stroke-width="26" stroke-linecap="round"/>',
+        f'<path d="M44 40 L156 152" stroke="#E8574C" stroke-width="16" stroke-linecap="round"/>',
+        shine("M40 72 Q48 48 68 34", 5),
     ]
     svg("noads", 200, 200, "\n".join(b))
 
@@ -186,7 +187,7 @@ def vault():
         path("M30 100 L70 70 L100 86 L150 38", sw=0, extra=f' stroke="{GREEN}" stroke-width="10" stroke-linecap="round" '
                                                           'stroke-linejoin="round" fill="none"'),
         path("M132 30 L166 22 L158 56 Z", GREEN, 5),
-        *coin(66, 112, 20), *coin(100, 104, 20), *coin(132, 114, 20),
+        *coin(68, 90, 20), *coin(132, 92, 20), *coin(100, 82, 22),
         rect(30, 118, 140, 60, 14, "#E0A63A", 6),
         path("M24 118 Q24 100 42 100 L158 100 Q176 100 176 118 L176 132 L24 132 Z", GOLD, 6),
         rect(88, 122, 24, 30, 6, BROWN, 5), circle(100, 134, 4, GOLD, 0),
