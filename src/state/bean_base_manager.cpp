@@ -996,13 +996,16 @@ void BeanBaseManager::SubSachetTimesNum() {
 // ---------------------------------------------------------------------------------------------------------- packages
 
 void BeanBaseManager::SetPackageIsBuy(int _id, bool _isBuy) {
+  bool known = false;
   for (ShopPackageBean& p : ShopPackage)
     if (p.ID == _id) {
       p.IsBuy = _isBuy;
-      return;
+      known = true;
+      break;
     }
-  ShopPackage.push_back(ShopPackageBean{_id, _isBuy});
-  if (_id == 0 || _id == 11) {
+  if (!known) ShopPackage.push_back(ShopPackageBean{_id, _isBuy});
+  // A no-ads pack removes the adverts whenever it is recorded as bought, also over a record kept from before.
+  if ((_id == 0 || _id == 11) && (_isBuy || !known)) {
     isCanRemoveAd_ = true;
     SaveSystemCfg();
   }

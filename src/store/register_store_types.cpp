@@ -1,12 +1,26 @@
 #include "store/register_store_types.hpp"
 
 #include "engine/core/layout.hpp"
+#include "store/packs/growing_package.hpp"
+#include "store/packs/newbie_pack.hpp"
+#include "store/packs/no_ads.hpp"
+#include "store/shop/gems_add_btn.hpp"
+#include "store/shop/shop_package_item.hpp"
+#include "store/shop/shop_panel.hpp"
 
 namespace Lumen {
 
 void registerStoreTypes(Engine::Layouts& layouts) {
   // One line a component, grouped by window.
-  (void)layouts;
+  layouts.registerType<ShopPanel>("ShopPanel");
+  layouts.registerType<ShopPackageItem>("ShopPackageItem");
+  layouts.registerType<GemsAddBtn>("GemsAddBtn");
+  layouts.registerType<NewBiePackageItem>("NewBiePackageItem");
+  layouts.registerType<NewbiePackPanel>("NewbiePackPanel");
+  layouts.registerType<NoAdsPanel>("NoAdsPanel");
+  layouts.registerType<NoAdsLimitTime>("NoAdsLimitTime");
+  layouts.registerType<GrowingPackagePanel>("GrowingPackagePanel");
+  layouts.registerType<GrowingItem>("GrowingItem");
 }
 
 }  // namespace Lumen
