@@ -69,8 +69,10 @@ class FloorGuide {
   // The object the guide points at (the first coin of the coin step), or nullptr.
   virtual Engine::Object* GuideTarget() const = 0;
   virtual void SetGuideTarget(Engine::Object* target) = 0;
-  // Moves the overlay's mark over this screen point (pixels, y down).
+  // Moves the overlay's mark, sized for a coin, over this screen point (pixels, y down); `Mark` is that highlight,
+  // which the coin step then names as its target so that a tap inside it reaches the coin.
   virtual void PlaceMark(Engine::Vec2 screen) = 0;
+  virtual Engine::Object* Mark() const = 0;
   // Shows the overlay with the localised `info` (dialogPos 0 upper, 1 centre, 2 lower; showDialog 1 pop-in,
   // 2 big arrow, 3 small arrow; dir the arrow's direction), the target highlighted when given, and with an action
   // a dialog whose tap runs it.

@@ -23,6 +23,7 @@ class FakeGuide : public FloorGuide {
   bool running = true, weak = false;
   int step = 0;
   Engine::Object* target = nullptr;
+  Engine::Object* mark = nullptr;
   std::vector<std::string> calls;
   std::function<void()> lastAction;
 
@@ -40,6 +41,7 @@ class FakeGuide : public FloorGuide {
   Engine::Object* GuideTarget() const override { return target; }
   void SetGuideTarget(Engine::Object* t) override { target = t; }
   void PlaceMark(Engine::Vec2) override { calls.push_back("mark"); }
+  Engine::Object* Mark() const override { return mark; }
   void DoGuide(Engine::Object* on, const std::string& info, int, int, int, std::function<void()> action) override {
     calls.push_back(info + (on ? " on " + on->name() : "") + (action ? " +action" : ""));
     lastAction = std::move(action);

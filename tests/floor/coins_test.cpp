@@ -190,11 +190,12 @@ TEST_F(FloorCoins, TheTutorialPointsAtTheFirstCoinAndItsTapLeadsToTheHairstyles)
   guide.step = 7;
   Engine::Object& menu = world.create("BottomMenu", canvas);
   world.create("HairIcon", &menu);
+  guide.mark = &world.create("Mark", canvas);
   thrower->ThrowCoin(10, "200", {0, 0, 0}, true);
   thrower->ThrowCoin(10, "200", {0, 0, 0}, true);
   run(0.75f);
   EXPECT_EQ(guide.target, &lying()[0]->object());
-  EXPECT_EQ(guide.calls, (std::vector<std::string>{"mark", "key_guid_7"}));  // for the first coin only
+  EXPECT_EQ(guide.calls, (std::vector<std::string>{"mark", "key_guid_7 on Mark"}));  // first coin only, tap-through
 
   guide.calls.clear();
   lying()[1]->onTapped();

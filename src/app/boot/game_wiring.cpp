@@ -52,6 +52,9 @@ class GameTexts final : public LanguageTexts {
 };
 
 // The tutorial as the salon floor sees it: the coins' steps, the building taps and the camera ask it through this.
+// The highlight round a coin of the coin step, in canvas units: a little larger than the coin as the floor shows it.
+constexpr float kCoinMark = 170;
+
 class FloorGuideLink final : public FloorGuide {
  public:
   bool RunGuide() const override { return g().RunGuide; }
@@ -61,7 +64,13 @@ class FloorGuideLink final : public FloorGuide {
   Object* GuideTarget() const override { return g().tmpTransform.get(); }
   void SetGuideTarget(Object* target) override { g().tmpTransform = target; }
   void PlaceMark(Vec2 screen) override {
-    if (g().GuidePanel && g().GuidePanel->mark) guidePlaceAtScreen(g().GuidePanel->mark->object(), screen);
+    Object* mark = Mark();
+    if (!mark) return;
+    RectTransform::of(*mark).setSize({kCoinMark, kCoinMark});
+    guidePlaceAtScreen(*mark, screen);
+  }
+  Object* Mark() const override {
+    return g().GuidePanel && g().GuidePanel->mark ? &g().GuidePanel->mark->object() : nullptr;
   }
   void DoGuide(Object* target, const std::string& info, int dialogPos, int showDialog, int dir,
                std::function<void()> action) override {

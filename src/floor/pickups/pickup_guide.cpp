@@ -41,7 +41,7 @@ void CoinLanded(DropCoin& coin) {
   Vec3 at = coin.object().position();
   View view = coin.world().findSystem<WorldPass>() ? coin.world().system<WorldPass>().view() : View{};
   guide->PlaceMark(view.toScreen({at.x, at.y}));
-  guide->DoGuide(nullptr, "key_guid_7", 2, 3, 1, nullptr);
+  guide->DoGuide(guide->Mark(), "key_guid_7", 2, 3, 1, nullptr);
 }
 
 void CoinTapped(World& world) {
