@@ -97,6 +97,18 @@ TEST_F(FundTest, ClaimingTheLastRowClosesTheWindow) {
   EXPECT_FALSE(panel.IsShow());
 }
 
+TEST_F(FundTest, TheFundPurchaseIsHeardBeforeTheWindowWasEverShown) {
+  reach(60);
+  auto& panel = window<GrowingPackagePanel>("GrowingPackagePanel");
+  ASSERT_FALSE(panel.IsShow());
+  billing->SuccessCallBack(kFundSku);
+  billing->SuccessCallBack(kFundSku);  // repeated by the store: reported once
+  EXPECT_TRUE(store->GetPackageIsBuy(1));
+  EXPECT_EQ(host.count("total_iap_revenue 9.99"), 1);
+  show("GrowingPackagePanel");
+  EXPECT_EQ(states(panel), "CLL");
+}
+
 TEST_F(FundTest, NoClaimBeforeTheFundIsBought) {
   reach(250);
   auto& panel = open();
