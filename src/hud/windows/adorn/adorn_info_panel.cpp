@@ -309,6 +309,8 @@ void AdornInfoPanel::Confirm() {
     guide->HideFigner();
     if (guide->RunGuide && guide->GuideStep() == 3) {
       guide->GuideStep(4);
+      // The shade and its "Tap Unlock" arrow go while the first guest walks in, until the next step's dialog.
+      guide->StopGuide();
       if (KelmManager::Instance) KelmManager::Instance->Event_guidance_click(4);
       if (TouristsManager::Instance) TouristsManager::Instance->TutorialCreateGuest();
     }

@@ -196,6 +196,9 @@ void HairInfoPanel::UpdateUI() {
   }
   goToMailBox->setActive(!letterMet);
   buttonGroup->setActive(Current.Level + 1 < rows);
+  // A level that asks for nothing has no requirement line: "Needs 0 prestige" would read as a need.
+  const bool asksSomething = Current.PrestigeClaim >= 1 || Current.LetterClaim >= 1 || !buildingText.empty();
+  Facai->setActive(hasNext && asksSomething);
 }
 
 void HairInfoPanel::WindowShowed() {

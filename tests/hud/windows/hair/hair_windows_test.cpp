@@ -171,7 +171,10 @@ TEST_F(HairWindowsTest, TheDetailWindowShowsWhatTheNextLevelNeeds) {
       EXPECT_TRUE(on(o, "Button/MultilingualTxtFull"));
       EXPECT_FALSE(on(o, "Button/MultilingualTxt"));
     }
-    EXPECT_EQ(on(o, "Infotmation/Facai"), c.next);
+    // Only style 300 (a building and a letter) and the second level of 200 (prestige) ask for something; a level
+    // that asks nothing has no requirement line.
+    const bool asks = c.group == 300 || (c.group == 200 && c.level >= 1);
+    EXPECT_EQ(on(o, "Infotmation/Facai"), c.next && asks);
     EXPECT_EQ(on(o, "Infotmation/Next"), c.next);
     if (c.needs) {
       EXPECT_EQ(w.FacaiInfo->text(), c.needs);
