@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../bridge/recording_host.hpp"
 #include "../core/ui_fixture.hpp"
 #include "../state/state_fixture.hpp"
 #include "bridge/billing_manager.hpp"
@@ -24,43 +25,7 @@ namespace Lumen::Testing {
 
 namespace {
 
-// A phone host whose advert finishes only when the test says so, and that keeps every analytics call.
-struct AdHost : Host {
-  bool loaded = true;
-  int adverts = 0;
-  std::vector<std::string> paid;
-  std::vector<std::string> calls;
-  bool isRewardAdLoaded(const std::string&) override { return loaded; }
-  int showRewardAd(const std::string&) override {
-    ++adverts;
-    return 0;
-  }
-  void queryHistoryInApp() override {}
-  bool isEu() override { return false; }
-  bool requestConfig(const std::string&) override { return false; }
-  bool requestUseSdkConfig(const std::string&) override { return true; }
-  void comment() override {}
-  void onPay(const std::string& sku) override { paid.push_back(sku); }
-  void analytics(const std::string& method, const std::vector<HostValue>& arguments) override {
-    std::string line = method;
-    for (const HostValue& v : arguments) {
-      line += " ";
-      if (auto* s = std::get_if<std::string>(&v))
-        line += *s;
-      else if (auto* i = std::get_if<int32_t>(&v))
-        line += std::to_string(*i);
-      else
-        line += fmt::format("{}", std::get<double>(v));
-    }
-    calls.push_back(line);
-  }
-  void finishAdvert() { send({VexoBridge::kObjectName, "OnRewardGet", "success"}); }
-  int count(const std::string& part) const {
-    int n = 0;
-    for (const auto& c : calls) n += c.find(part) != std::string::npos;
-    return n;
-  }
-};
+using AdHost = RecordingHost;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../bridge/recording_host.hpp"
 #include "../../core/ui_fixture.hpp"
 #include "../../state/state_fixture.hpp"
 #include "bridge/billing_manager.hpp"
@@ -26,37 +27,7 @@
 
 namespace Lumen::Testing {
 
-// A phone host: purchases wait for the test, analytics calls are kept as lines.
-struct PayHost : Host {
-  std::vector<std::string> paid;
-  std::vector<std::string> calls;
-  bool isRewardAdLoaded(const std::string&) override { return true; }
-  int showRewardAd(const std::string&) override { return 0; }
-  void queryHistoryInApp() override {}
-  bool isEu() override { return false; }
-  bool requestConfig(const std::string&) override { return false; }
-  bool requestUseSdkConfig(const std::string&) override { return true; }
-  void comment() override {}
-  void onPay(const std::string& sku) override { paid.push_back(sku); }
-  void analytics(const std::string& method, const std::vector<HostValue>& arguments) override {
-    std::string line = method;
-    for (const HostValue& v : arguments) {
-      line += " ";
-      if (auto* s = std::get_if<std::string>(&v))
-        line += *s;
-      else if (auto* i = std::get_if<int32_t>(&v))
-        line += std::to_string(*i);
-      else
-        line += fmt::format("{}", std::get<double>(v));
-    }
-    calls.push_back(line);
-  }
-  int count(const std::string& part) const {
-    int n = 0;
-    for (const auto& c : calls) n += c.find(part) != std::string::npos;
-    return n;
-  }
-};
+using PayHost = RecordingHost;
 
 inline constexpr const char* kNewbieSku = "vt_tovr120584002.specialpack.399";
 inline constexpr const char* kNoAdsSku = "vt_tovr120584002.noadspack.1599";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../bridge/recording_host.hpp"
 #include "../../core/ui_fixture.hpp"
 #include "../../state/state_fixture.hpp"
 #include "bridge/billing_manager.hpp"
@@ -30,40 +31,9 @@ namespace Lumen::Testing {
 
 namespace {
 
-// A phone host that keeps the purchases asked for and every analytics call, in order.
-struct ShopHost : Host {
-  std::vector<std::string> paid;
-  std::vector<std::string> calls;
-  bool isRewardAdLoaded(const std::string&) override { return true; }
-  int showRewardAd(const std::string&) override { return 0; }
-  void queryHistoryInApp() override {}
-  bool isEu() override { return false; }
-  bool requestConfig(const std::string&) override { return false; }
-  bool requestUseSdkConfig(const std::string&) override { return true; }
-  void comment() override {}
-  void onPay(const std::string& sku) override { paid.push_back(sku); }
-  void analytics(const std::string& method, const std::vector<HostValue>& arguments) override {
-    std::string line = method;
-    // The seven common player values come first; the event's own values follow.
-    for (size_t i = arguments.size() > 7 && method.rfind("Event_User", 0) != 0 ? 7 : 0; i < arguments.size(); ++i) {
-      const HostValue& v = arguments[i];
-      line += " ";
-      if (auto* s = std::get_if<std::string>(&v))
-        line += *s;
-      else if (auto* n = std::get_if<int32_t>(&v))
-        line += std::to_string(*n);
-      else
-        line += fmt::format("{}", std::get<double>(v));
-    }
-    calls.push_back(line);
-  }
-  // The calls that mention `part`, in order.
-  std::vector<std::string> with(const std::string& part) const {
-    std::vector<std::string> out;
-    for (const auto& c : calls)
-      if (c.find(part) != std::string::npos) out.push_back(c);
-    return out;
-  }
+// Keeps the purchases asked for and each analytics call without the player values every event starts with.
+struct ShopHost : RecordingHost {
+  ShopHost() { skipCommon = true; }
 };
 
 std::string readFile(const fs::path& path) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../bridge/recording_host.hpp"
 #include "../../../tutorial/guide_fixture.hpp"
 #include "../../hud_prefab.hpp"
 #include "bridge/bridge_settings.hpp"
@@ -31,35 +32,7 @@
 
 namespace Lumen::Testing {
 
-// A phone host whose advert ends when the test says so, and that keeps every analytics call as one line.
-struct HairHost : Host {
-  std::vector<std::string> calls;
-  bool isRewardAdLoaded(const std::string&) override { return true; }
-  int showRewardAd(const std::string&) override { return 0; }
-  void queryHistoryInApp() override {}
-  bool isEu() override { return false; }
-  bool requestConfig(const std::string&) override { return false; }
-  bool requestUseSdkConfig(const std::string&) override { return true; }
-  void comment() override {}
-  void onPay(const std::string&) override {}
-  void analytics(const std::string& method, const std::vector<HostValue>& arguments) override {
-    std::string line = method;
-    for (const HostValue& v : arguments) {
-      if (auto* s = std::get_if<std::string>(&v))
-        line += " " + *s;
-      else if (auto* i = std::get_if<int32_t>(&v))
-        line += " " + std::to_string(*i);
-    }
-    calls.push_back(line);
-  }
-  void finishAdvert() { send({VexoBridge::kObjectName, "OnRewardGet", "success"}); }
-  // An event of that name whose last values are `tail` (the first ones are the player's common properties).
-  bool sent(const std::string& method, const std::string& tail) const {
-    for (const auto& c : calls)
-      if (c.starts_with(method + " ") && c.ends_with(" " + tail)) return true;
-    return false;
-  }
-};
+using HairHost = RecordingHost;
 
 // A window that is only opened: the shop and the mail box.
 class StandInWindow : public BasicWindow {};
