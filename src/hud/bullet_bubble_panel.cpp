@@ -28,11 +28,6 @@ size_t characters(const std::string& s) {
   return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-DataManager& tables() {
-  if (!DataManager::Instance) throw NullReferenceError("no tables for the comment bubbles");
-  return *DataManager::Instance;
-}
-
 bool hasBubbleRow(const DataManager& data, int odds) {
   return std::any_of(data.bulletBubbleList().begin(), data.bulletBubbleList().end(),
                      [odds](const BulletBubble& row) { return row.Odds == odds; });
@@ -51,7 +46,7 @@ void BulletBubblePanel::onDestroy() {
 
 void BulletBubblePanel::SpawnBubbleAdron(int group) {
   if (group == -1) return;
-  DataManager& data = tables();
+  DataManager& data = DataManager::Require();
   int odds = data.GetBulletBubbleOdds(group);
   if (!hasBubbleRow(data, odds)) {
     Log::warning("no comment bubble for {}: '{}' not find in BulletBubble.json; none is shown", group, odds);
@@ -65,7 +60,9 @@ void BulletBubblePanel::SpawnBubbleAdron(int group) {
 
 void BulletBubblePanel::SpawnBubble(const std::string& info) { startRoutine(Cross(info)); }
 
-void BulletBubblePanel::CreateBubble() { startRoutine(Cross(tables().GetLanguageTxt("key_Bulletdl") + "1")); }
+void BulletBubblePanel::CreateBubble() {
+  startRoutine(Cross(DataManager::Require().GetLanguageTxt("key_Bulletdl") + "1"));
+}
 
 Routine BulletBubblePanel::Cross(std::string info) {
   auto& layouts = world().system<Layouts>();
@@ -128,11 +125,11 @@ void BulletBubbleItem::SetInfo(const std::string& info) {
 }
 
 void BulletBubbleItem::SetInfo(int odds) {
-  if (!hasBubbleRow(tables(), odds)) {
+  if (!hasBubbleRow(DataManager::Require(), odds)) {
     SetInfo(std::string());
     return;
   }
-  SetInfo(tables().GetBulletBubbleStr(odds));
+  SetInfo(DataManager::Require().GetBulletBubbleStr(odds));
 }
 
 }  // namespace Lumen

@@ -15,6 +15,11 @@ namespace Lumen {
 
 BeanManager* BeanManager::Instance = nullptr;
 
+BeanManager& BeanManager::Require() {
+  if (!Instance) throw Engine::NullReferenceError("BeanManager is NUll");
+  return *Instance;
+}
+
 namespace {
 
 std::string id(int n) { return std::to_string(n); }

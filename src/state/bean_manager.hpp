@@ -334,6 +334,8 @@ class BeanManager final : public BeanBaseManager {
  public:
   // Set while the store exists.
   static BeanManager* Instance;
+  // The instance, for code that cannot run without the player state: a NullReferenceError while there is none.
+  static BeanManager& Require();
   static constexpr int PARYGROUP = 2500;
 
   // Sets Instance and loads.

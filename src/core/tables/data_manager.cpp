@@ -5,12 +5,18 @@
 #include <set>
 
 #include "core/tables/table_reader.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/random.hpp"
 
 namespace Lumen {
 
 DataManager* DataManager::Instance = nullptr;
+
+DataManager& DataManager::Require() {
+  if (!Instance) throw Engine::NullReferenceError("DataManager is NUll");
+  return *Instance;
+}
 
 namespace {
 

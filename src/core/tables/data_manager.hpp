@@ -33,6 +33,8 @@ class DataManager {
  public:
   // Set and cleared by the owner (the boot), never by the manager itself.
   static DataManager* Instance;
+  // The instance, for code that cannot run without the tables: a NullReferenceError while none is loaded.
+  static DataManager& Require();
 
   // Values of Hair.Quality.
   enum class HairQuality : int { MIN = 0, GREEN = 1, BLUE = 2, PURPLE = 3, GOLD = 4 };

@@ -45,11 +45,6 @@ BeanManager& store() {
   return *BeanManager::Instance;
 }
 
-const DataManager& tables() {
-  if (!DataManager::Instance) throw NullReferenceError("the customer manager needs the tables, and none are loaded");
-  return *DataManager::Instance;
-}
-
 bool guideRuns() {
   const GuideManager* g = GuideManager::Instance;
   return g && g->RunGuide;
@@ -140,7 +135,8 @@ Routine TouristsManager::buffCreateGuest(int buffId) {
   for (;;) {
     float wait = -1;
     try {
-      wait = static_cast<float>(tables().GetAdvertising(buffId, store().GetAdvertisingLV(buffId)).AddTime);
+      wait =
+          static_cast<float>(DataManager::Require().GetAdvertising(buffId, store().GetAdvertisingLV(buffId)).AddTime);
     } catch (const std::exception& e) {
       Log::error("advert buff {} brings no customers: {}", buffId, e.what());
     }
@@ -176,7 +172,7 @@ void TouristsManager::arrive(WatchArea* area) {
     if (!player.GetCustomerAttended(kind)) {
       player.SetCustomerBeanProp(kind, [](CustomerBean& c) { c.attended = true; });
       if (!anyGuideRuns()) {
-        const Customer& row = tables().GetCustomer(kind);
+        const Customer& row = DataManager::Require().GetCustomer(kind);
         UIManagers* ui = UIManagers::Instance;
         if (ui && ui->GetWindow("CustomShowPanel")) {
           Windows* shown = ui->GetShowedWindow();
@@ -288,7 +284,7 @@ std::vector<Tourist*> TouristsManager::nearby(Vec3 c, float r, int amount) const
 bool TouristsManager::CanUnlock(int groupId) const {
   BeanManager& player = store();
   if (player.GetCustomerUnlock(groupId)) return false;
-  const Customer& row = tables().GetCustomer(groupId);
+  const Customer& row = DataManager::Require().GetCustomer(groupId);
   if (row.UnlockHair != -1 &&
       !(player.GetPlayerPrestige() >= row.UnlockPrestige && player.GetHairLv(row.UnlockHair) > 0))
     return false;

@@ -32,11 +32,6 @@ CoinThrower* CoinThrower::Instance = nullptr;
 
 namespace {
 
-BeanManager& store() {
-  if (!BeanManager::Instance) throw NullReferenceError("no player state to pay coins into");
-  return *BeanManager::Instance;
-}
-
 // The name analytics give the facility that paid a group, or nullptr.
 const char* sourceName(const std::string& group) {
   static constexpr std::pair<const char*, const char*> names[] = {
@@ -150,10 +145,10 @@ void CoinThrower::RecycleCoin(DropCoin& dropCoin, bool isStolen) {
 
   int64_t sum = 0;
   for (DropCoin* c : group) sum = c->Price > 0 && sum > INT64_MAX - c->Price ? INT64_MAX : sum + c->Price;
-  double bonus = store().GetCatInComeAdd();
+  double bonus = BeanManager::Require().GetCatInComeAdd();
   double raised = (bonus + 1.0) * static_cast<double>(sum);
   auto total = raised >= 9.2e18 ? INT64_MAX : static_cast<int64_t>(raised);
-  store().AddPlayerSilver(total);
+  BeanManager::Require().AddPlayerSilver(total);
   if (const char* name = sourceName(dropCoin.group); name && KelmManager::Instance)
     KelmManager::Instance->Event_bill_get(name, low32(total));
   if (bonus <= 0)
@@ -174,7 +169,7 @@ void CoinThrower::RecycleCoin(DropCoin& dropCoin, bool isStolen) {
 }
 
 void CoinThrower::RecylePrestige(DropPrestige& dropPrestige) {
-  store().AddPlayerPrestige(dropPrestige.Price);
+  BeanManager::Require().AddPlayerPrestige(dropPrestige.Price);
   ShowIncomeText(dropPrestige.object(), dropPrestige.Price);
   dropPrestige.isCollected = true;
   Handle<Object> pickup(&dropPrestige.object());
@@ -186,7 +181,7 @@ void CoinThrower::RecylePrestige(DropPrestige& dropPrestige) {
 }
 
 void CoinThrower::RecyleRareCoin(DropRareCoin& rareCoin) {
-  store().AddPlayerGold(rareCoin.Price);
+  BeanManager::Require().AddPlayerGold(rareCoin.Price);
   ShowIncomeText(rareCoin.object(), rareCoin.Price);
   rareCoin.isCollected = true;
   Handle<Object> pickup(&rareCoin.object());
@@ -203,13 +198,13 @@ int CoinThrower::StreamCount(int64_t income) {
 }
 
 void CoinThrower::CollectDirectFromObject(int64_t income, Object& objectTran) {
-  store().AddPlayerSilver(income);
+  BeanManager::Require().AddPlayerSilver(income);
   ShowIncomeText(objectTran, income);
   startRoutine(stream(&objectTran, StreamCount(income), false));
 }
 
 void CoinThrower::GoldCollectDirectFromObject(int64_t income, Object& objectTran) {
-  store().AddPlayerGold(income);
+  BeanManager::Require().AddPlayerGold(income);
   ShowIncomeText(objectTran, income);
   startRoutine(stream(&objectTran, StreamCount(income), true));
 }

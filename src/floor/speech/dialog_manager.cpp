@@ -28,11 +28,6 @@ DialogManager* DialogManager::Instance = nullptr;
 
 namespace {
 
-const DataManager& tables() {
-  if (!DataManager::Instance) throw NullReferenceError("no tables for the speech bubbles");
-  return *DataManager::Instance;
-}
-
 // Held in a station's animation, a figure does not chat.
 bool inFreeMotion(const Object& o) {
   auto* body = o.getInChildren<SpineCharacter>(true);
@@ -107,15 +102,15 @@ std::string DialogManager::pick(const std::vector<Row>& rows, int group, int con
 }
 
 std::string DialogManager::TryGuestDialog(int characterId, int condition) {
-  return pick(tables().GetGuestBubbles(), characterId, condition, true);
+  return pick(DataManager::Require().GetGuestBubbles(), characterId, condition, true);
 }
 
 std::string DialogManager::GetGuestDialog(int characterId, int condition) {
-  return pick(tables().GetGuestBubbles(), characterId, condition, false);
+  return pick(DataManager::Require().GetGuestBubbles(), characterId, condition, false);
 }
 
 std::string DialogManager::TryEmployeeDialog(int groupId, int condition) {
-  return pick(tables().GetEmployeeBubbles(), groupId, condition, true);
+  return pick(DataManager::Require().GetEmployeeBubbles(), groupId, condition, true);
 }
 
 void DialogManager::EmployeeDialogTrigger(Object& employeeTran, int groupId, int condition) {

@@ -39,16 +39,6 @@ HaircutServer* HaircutServer::Instance = nullptr;
 namespace {
 Random& rng(World& world) { return world.system<GameServices>().random; }
 
-BeanManager& store() {
-  if (!BeanManager::Instance) throw NullReferenceError("the barber station needs the player state, and none is loaded");
-  return *BeanManager::Instance;
-}
-
-DataManager& tables() {
-  if (!DataManager::Instance) throw NullReferenceError("the barber station needs the tables, and none are loaded");
-  return *DataManager::Instance;
-}
-
 float planar(Vec3 a, Vec3 b) { return glm::length(Vec2{a.x - b.x, a.y - b.y}); }
 
 // The hairstyle icon of a group: the resource list's, or the icon drawn for it when the list has none.
@@ -109,7 +99,7 @@ void HaircutServer::TakeUpGuest() {
   Service* chair = GetAvaliableService();
   if (!chair) return;
 
-  std::vector<HairBean::Hair*> unlocked = store().GetUnlockedHair();
+  std::vector<HairBean::Hair*> unlocked = BeanManager::Require().GetUnlockedHair();
   if (unlocked.empty()) throw NotFoundError("no hairstyle is unlocked to cut");
   GuideManager* guide = GuideManager::Instance;
   bool firstCut = guide && guide->RunGuide && guide->GuideStep() == 1;
@@ -117,7 +107,7 @@ void HaircutServer::TakeUpGuest() {
   std::pair<int, int> style{picked->HairGroup, picked->HairLevel()};
   bool rush = GameContext::ctx && GameContext::ctx->barberRush.BarBerBeginB;
   if (!rush && IsReserveHair && !ReserveHairs.empty()) style = rng(world()).pick(ReserveHairs);
-  const Hair* row = tables().GetHair(style.first, style.second);
+  const Hair* row = DataManager::Require().GetHair(style.first, style.second);
   if (!row)
     throw NotFoundError("no hairstyle row " + std::to_string(style.first) + " level " + std::to_string(style.second));
 
@@ -214,7 +204,7 @@ void HaircutServer::seat(Service& chair, unsigned visit, std::string icon) {
   Tourist* guest = chair.currentGuest.get();
   if (!guest) return;
   guest->PlaySitDown();
-  const AppointmentTask* task = tables().PickAppointmentTask(guest->groupId);
+  const AppointmentTask* task = DataManager::Require().PickAppointmentTask(guest->groupId);
   if (!task) {
     showBubble(chair, *guest, icon);
     if (DialogManager* speech = DialogManager::Instance)
@@ -380,7 +370,7 @@ Routine HaircutServer::fingerCheck() {
       for (auto& [bubble, since] : std::vector(bubbleRecordDic)) {
         ChoosehairBubble* b = bubble.get();
         if (!b || now - since < kFingerAfter) continue;
-        if (store().GetAdornLv(kFirstChair) >= 1) ShowFingerTip(*b);
+        if (BeanManager::Require().GetAdornLv(kFirstChair) >= 1) ShowFingerTip(*b);
         break;
       }
     });

@@ -28,13 +28,8 @@ bool OffersPriceDifference(int64_t price, int64_t balance, int usedToday) {
 
 namespace {
 
-BeanManager& store() {
-  if (!BeanManager::Instance) throw NullReferenceError("BeanManager is NUll");
-  return *BeanManager::Instance;
-}
-
 int64_t balanceOf(OfferCurrency c) {
-  return c == OfferCurrency::Gold ? store().GetPlayerGold() : store().GetPlayerSilver();
+  return c == OfferCurrency::Gold ? BeanManager::Require().GetPlayerGold() : BeanManager::Require().GetPlayerSilver();
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ void PriceDifferenceOffer::awake() {
 void PriceDifferenceOffer::Label() {
   if (!label_) return;
   std::string word = LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt("key_guanggaochajia") : "";
-  label_->setText(word + fmt::format("({}/{})", store().GetAdUsedCount(), kPriceDifferencesADay));
+  label_->setText(word + fmt::format("({}/{})", BeanManager::Require().GetAdUsedCount(), kPriceDifferencesADay));
 }
 
 void PriceDifferenceOffer::Hide() {
@@ -76,7 +71,7 @@ void PriceDifferenceOffer::Test(int64_t price, OfferCurrency currency) {
   price_ = price;
   currency_ = currency;
   int64_t balance = balanceOf(currency);
-  if (!OffersPriceDifference(price, balance, store().GetAdUsedCount())) return;
+  if (!OffersPriceDifference(price, balance, BeanManager::Require().GetAdUsedCount())) return;
   shown_ = Shortfall(price, balance);
   choice_->Show(true);
   badge_->setActive(true);
@@ -86,7 +81,7 @@ void PriceDifferenceOffer::Test(int64_t price, OfferCurrency currency) {
 
 void PriceDifferenceOffer::Complete(AdvertOutcome) {
   // The advert may have run for half a minute, in which coins kept coming: pay only what is missing now.
-  BeanManager& s = store();
+  BeanManager& s = BeanManager::Require();
   int64_t missing = Shortfall(price_, balanceOf(currency_));
   if (missing > 0) {
     if (currency_ == OfferCurrency::Gold)

@@ -30,16 +30,6 @@ Handle<T> need(Engine::Object& root, const std::string& path) {
   return Handle<T>(&root.child(path).require<T>());
 }
 
-BeanManager& requireStore() {
-  if (!BeanManager::Instance) throw NullReferenceError("BeanManager is NUll");
-  return *BeanManager::Instance;
-}
-
-const DataManager& requireData() {
-  if (!DataManager::Instance) throw NullReferenceError("DataManager is NUll");
-  return *DataManager::Instance;
-}
-
 void setShown(const Handle<Engine::Object>& o, bool on) {
   if (o && o->activeSelf() != on) o->setActive(on);
 }
@@ -72,7 +62,7 @@ void GrowingPackagePanel::load(const Properties& p) {
 void GrowingPackagePanel::Init() {
   BuyBtn->onClick.add([this] { OnBuy(); }, this);
   auto& pool = world().system<ObjectPool>();
-  for (const GrowingPackage& row : requireData().GrowingPackages()) {
+  for (const GrowingPackage& row : DataManager::Require().GrowingPackages()) {
     Engine::Object& item = pool.spawn(GrowingItemTmp, ItemContent.get());
     auto& g = item.require<GrowingItem>();
     GrowingItems.push_back(Handle<GrowingItem>(&g));
@@ -81,8 +71,8 @@ void GrowingPackagePanel::Init() {
 }
 
 void GrowingPackagePanel::InitPackage() {
-  const DataManager& data = requireData();
-  BeanManager& store = requireStore();
+  const DataManager& data = DataManager::Require();
+  BeanManager& store = BeanManager::Require();
   CoinNum->setText(Utils::BigNumberToString(data.GetCoinNum(ID)));
   GemsNum->setText(Utils::BigNumberToString(data.GetGemsNum(ID)));
   BuyNum->setText(DollarText(data.GetSellingPrice(ID)));
@@ -98,7 +88,7 @@ void GrowingPackagePanel::InitPackage() {
 void GrowingPackagePanel::OnBuy() { Listener->OnBuy(); }
 
 void GrowingPackagePanel::Purchased() {
-  if (ID == 1) requireStore().SetPackageIsBuy(1, true);
+  if (ID == 1) BeanManager::Require().SetPackageIsBuy(1, true);
   InitPackage();
 }
 
@@ -126,8 +116,8 @@ void GrowingItem::start() {
 }
 
 void GrowingItem::OnSetData(int index) {
-  const DataManager& data = requireData();
-  BeanManager& store = requireStore();
+  const DataManager& data = DataManager::Require();
+  BeanManager& store = BeanManager::Require();
   Index = index;
   NeedPrestige->setText(fmt::format("{}", data.GetGrowingPackagePrestigeClaim(index)));
   auto [silver, gems] = data.GetGrowingPackageReward(index);
@@ -142,8 +132,8 @@ void GrowingItem::OnSetData(int index) {
 }
 
 void GrowingItem::OnGetReward() {
-  const DataManager& data = requireData();
-  BeanManager& store = requireStore();
+  const DataManager& data = DataManager::Require();
+  BeanManager& store = BeanManager::Require();
   // A row pays once, and only once the fund is bought: a repeated tap or a stale button pays nothing.
   if (!store.GetPackageIsBuy(kFundPackage) || store.GetGrowingPackageIsGetReward(Index)) {
     OnSetData(Index);

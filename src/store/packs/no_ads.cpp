@@ -28,11 +28,6 @@ Handle<T> need(Engine::Object& root, const std::string& path) {
   return Handle<T>(&root.child(path).require<T>());
 }
 
-BeanManager& requireStore() {
-  if (!BeanManager::Instance) throw NullReferenceError("BeanManager is NUll");
-  return *BeanManager::Instance;
-}
-
 }  // namespace
 
 const std::vector<std::string>& NoAdsPanel::KeyString() {
@@ -97,13 +92,13 @@ void NoAdsPanel::WindowShowed() {
   // Whole hours, never below zero: the offer's end counted down each second while the window is open.
   TimeLeave->format = FormatKey("key_leavetime", "{0}");
   TimeLeave->Now = [] { return PackNow(); };
-  TimeLeave->SetEnd(requireStore().GetNoAdsPackageLimitTime());
+  TimeLeave->SetEnd(BeanManager::Require().GetNoAdsPackageLimitTime());
 }
 
 void NoAdsPanel::OnBuy() { Listener->OnBuy(); }
 
 void NoAdsPanel::Purchased() {
-  BeanManager& store = requireStore();
+  BeanManager& store = BeanManager::Require();
   const DataManager* data = DataManager::Instance;
   if (!data) throw NullReferenceError("DataManager is NUll");
   int gems = data->GetGemsNum(ID);

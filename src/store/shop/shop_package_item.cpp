@@ -29,14 +29,6 @@ constexpr int kTimeCapsuleLevel = -1;
 // The ad-ticket section's own no-ads entry: buying it removes the adverts.
 constexpr int kNoAdsEntry = 11;
 
-DataManager& tables() {
-  if (!DataManager::Instance) throw NullReferenceError("DataManager is NUll");
-  return *DataManager::Instance;
-}
-BeanManager& store() {
-  if (!BeanManager::Instance) throw NullReferenceError("BeanManager is NUll");
-  return *BeanManager::Instance;
-}
 int32_t whole(double v) { return static_cast<int32_t>(v); }
 
 }  // namespace
@@ -95,7 +87,7 @@ void ShopPackageItem::start() {
 
 void ShopPackageItem::Fill() {
   find();
-  DataManager& data = tables();
+  DataManager& data = DataManager::Require();
   if (Object* gem = object().find("BuyBtn/Price/Gem")) gem->setActive(PaidWithGems(ItemType));
   ItmeNum->object().setActive(showAmount);
   switch (ItemType) {
@@ -111,7 +103,7 @@ void ShopPackageItem::Fill() {
       BuyNum->setText(fmt::format("$ {}", data.GetSellingPrice(ID)));
       ItmeNum->setText(fmt::format("{}", data.GetAdRollNum(ID)));
       // With the adverts gone there is nothing left to skip, and the no-ads entry is owned.
-      BuyBtn->interactable = !store().IsCanRemoveAd();
+      BuyBtn->interactable = !BeanManager::Require().IsCanRemoveAd();
       break;
     case ShopPackageItemType::Gem2Money:
       BuyNum->setText(fmt::format("{}", data.GetGemsPirce(ID)));
@@ -125,8 +117,8 @@ void ShopPackageItem::Fill() {
 
 void ShopPackageItem::OnBuy() {
   if (PaidWithGems(ItemType)) {
-    DataManager& data = tables();
-    BeanManager& bean = store();
+    DataManager& data = DataManager::Require();
+    BeanManager& bean = BeanManager::Require();
     double price = data.GetGemsPirce(ID);
     if (price > static_cast<double>(bean.GetPlayerGems())) {
       ShopPanel::MoveTo(ShopItemEnum::Gems);
@@ -156,8 +148,8 @@ void ShopPackageItem::OnBuy() {
 }
 
 void ShopPackageItem::Purchased() {
-  DataManager& data = tables();
-  BeanManager& bean = store();
+  DataManager& data = DataManager::Require();
+  BeanManager& bean = BeanManager::Require();
   KelmManager* k = KelmManager::Instance;
   if (ItemType == ShopPackageItemType::Gems) {
     int gems = data.GetGemsNum(ID);

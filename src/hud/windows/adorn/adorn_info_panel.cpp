@@ -62,16 +62,6 @@ const Sprite* resourceSprite(World& world, const std::string& key) {
   }
 }
 
-BeanManager& store() {
-  if (!BeanManager::Instance) throw NullReferenceError("BeanManager is NUll");
-  return *BeanManager::Instance;
-}
-
-DataManager& tables() {
-  if (!DataManager::Instance) throw NullReferenceError("DataManager is NUll");
-  return *DataManager::Instance;
-}
-
 std::string shownWindowName() {
   Windows* shown = UIManagers::Instance ? UIManagers::Instance->GetShowedWindow() : nullptr;
   return shown ? shown->object().name() : std::string();
@@ -90,13 +80,13 @@ bool openIfThere(const std::string& calling, const std::string& called, std::any
 }
 
 std::string hairName(int group) {
-  const Hair* hair = tables().GetHair(group, 1);
+  const Hair* hair = DataManager::Require().GetHair(group, 1);
   return hair ? translate(hair->Name) : std::string();
 }
 
 std::string letterName(int id) {
   try {
-    return translate(tables().GetLetter(id).Name);
+    return translate(DataManager::Require().GetLetter(id).Name);
   } catch (const NotFoundError&) {
     return {};
   }
@@ -159,7 +149,7 @@ void AdornInfoPanel::UpdateUI() {
     row = *q;
   if (!row) throw NotFoundError("AdornInfoPanel was opened without a building row");
   buying_ = false;
-  DataManager& data = tables();
+  DataManager& data = DataManager::Require();
   CurrAdorn = row;
   const Adorn* next = data.GetAdorn(row->Group, row->Level + 1);
   NextAdorn = next ? next : row;
@@ -167,7 +157,7 @@ void AdornInfoPanel::UpdateUI() {
 
   fillAdditions();
 
-  BeanManager& s = store();
+  BeanManager& s = BeanManager::Require();
   ConfirmTxt->setText(translate(s.GetAdornLv(CurrAdorn->Group) < 1 ? "key_unlock" : "key_upgrade"));
   Name->setText("<color=#679ACA>" + translate(NextAdorn->Name) + "</Color>");
   const int language = LanguageTexts::Instance ? LanguageTexts::Instance->Language() : 10;
@@ -185,7 +175,7 @@ void AdornInfoPanel::UpdateUI() {
 
 void AdornInfoPanel::fillAdditions() {
   if (!LanguageTexts::Instance) return;
-  const auto lines = AdornAdditionLines(*NextAdorn, tables(), *LanguageTexts::Instance);
+  const auto lines = AdornAdditionLines(*NextAdorn, DataManager::Require(), *LanguageTexts::Instance);
   const Sprite* prestige = resourceSprite(world(), "Prestige");
   for (size_t i = 0; i < Addtion.size(); ++i) {
     Engine::Object& row = *Addtion[i];
@@ -199,9 +189,9 @@ void AdornInfoPanel::fillAdditions() {
 }
 
 void AdornInfoPanel::fillRequirements() {
-  BeanManager& s = store();
+  BeanManager& s = BeanManager::Require();
   offer->Hide();
-  const std::vector<Adorn>* rows = tables().GetAdorns(CurrAdorn->Group);
+  const std::vector<Adorn>* rows = DataManager::Require().GetAdorns(CurrAdorn->Group);
   const int count = rows ? static_cast<int>(rows->size()) : 0;
   const int hairLevel = CurrAdorn->HairClaim >= 1 ? s.GetHairLv(CurrAdorn->HairClaim) : 0;
   const bool hadLetter = CurrAdorn->LetterClaim >= 1 && s.GetHadLetter(CurrAdorn->LetterClaim);
@@ -272,7 +262,7 @@ void AdornInfoPanel::OnConfirmClick() {
 
 void AdornInfoPanel::Confirm() {
   if (!CurrAdorn || !NextAdorn || NextAdorn == CurrAdorn) return;
-  BeanManager& s = store();
+  BeanManager& s = BeanManager::Require();
   const int group = CurrAdorn->Group;
   if (group == AdornGroups::SpiceGarden) {
     auto* services = world().findSystem<GameServices>();
@@ -326,16 +316,16 @@ void AdornInfoPanel::Confirm() {
 
 void AdornInfoPanel::OnGoToMailBox() {
   if (!CurrAdorn || CurrAdorn->LetterClaim < 1) return;
-  BeanManager& s = store();
+  BeanManager& s = BeanManager::Require();
   if (s.GetEmployeeLv(AdornGroups::Postman) < 1) {
-    const Employee* postman = tables().GetEmployee(AdornGroups::Postman, 1);
+    const Employee* postman = DataManager::Require().GetEmployee(AdornGroups::Postman, 1);
     Tips::ShowTips(FillPlaceholders(translate("key_ygjstj"), {postman ? translate(postman->Name) : std::string()}));
     return;
   }
   const int id = CurrAdorn->LetterClaim;
   const Letter* letter = nullptr;
   try {
-    letter = &tables().GetLetter(id);
+    letter = &DataManager::Require().GetLetter(id);
   } catch (const NotFoundError&) {
     Log::warning("building {} claims letter {}, which the tables do not hold", CurrAdorn->Group, id);
     return;

@@ -19,14 +19,7 @@ namespace Lumen {
 
 using namespace Engine;
 
-namespace {
-
-const DataManager& tables() {
-  if (!DataManager::Instance) throw NullReferenceError("DataManager is null");
-  return *DataManager::Instance;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // ---------------------------------------------------------------- one slot
 
@@ -84,7 +77,7 @@ void CustomPanel::Init() {
   if (!counter) throw NotFoundError(object().path() + " has no " + counterPath_);
   UnLockCustoms = Handle<Text>(&counter->require<Text>());
   auto& layouts = world().system<Layouts>();
-  for (const Customer& row : tables().Customers()) {
+  for (const Customer& row : DataManager::Require().Customers()) {
     Engine::Object& o = layouts.instantiate("Prefabs/UI/Custom/CustomItem", content);
     o.setName("CustomItem" + std::to_string(row.Group));  // so that a script or a test can pick a kind
     o.setLocalScale(1.f);
@@ -99,7 +92,7 @@ void CustomPanel::UpdateUI() {
   int served = 0;
   for (auto& item : CustomItems) {
     if (!item || !item->CurrCustomer) continue;
-    const Customer& row = tables().GetCustomer(item->CurrCustomer->Group);
+    const Customer& row = DataManager::Require().GetCustomer(item->CurrCustomer->Group);
     if (BeanManager::Instance && BeanManager::Instance->GetCustomerAttended(row.Group)) ++served;
     item->SetData(row);
   }

@@ -48,20 +48,10 @@ const Sprite* HairPicture(int group, bool researched) {
 
 const Sprite* QualityCard(int quality) { return res().GetSpriteByIdx(quality - 1, Res::RESTYPE::HairQuality); }
 
-BeanManager& Store() {
-  if (!BeanManager::Instance) throw NullReferenceError("BeanManager is NUll");
-  return *BeanManager::Instance;
-}
-
-DataManager& Data() {
-  if (!DataManager::Instance) throw NullReferenceError("DataManager is NUll");
-  return *DataManager::Instance;
-}
-
 const Hair& SavedRow(int group) {
-  const std::vector<Hair>* rows = Data().GetHairs(group);
+  const std::vector<Hair>* rows = DataManager::Require().GetHairs(group);
   if (!rows || rows->empty()) throw NotFoundError("no hairstyle rows for group " + std::to_string(group));
-  int level = Store().GetHairLv(group);
+  int level = BeanManager::Require().GetHairLv(group);
   if (level < 0) level = 0;
   // A save from a longer table keeps its level; the window shows the top row it knows.
   if (level >= static_cast<int>(rows->size())) level = static_cast<int>(rows->size()) - 1;
@@ -69,7 +59,7 @@ const Hair& SavedRow(int group) {
 }
 
 int LevelCount(int group) {
-  const std::vector<Hair>* rows = Data().GetHairs(group);
+  const std::vector<Hair>* rows = DataManager::Require().GetHairs(group);
   return rows ? static_cast<int>(rows->size()) : 0;
 }
 

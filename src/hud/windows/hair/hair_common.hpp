@@ -29,8 +29,6 @@ const Engine::Sprite* HairPicture(int group, bool researched);
 // The card of a hairstyle's quality (1 green to 4 gold).
 const Engine::Sprite* QualityCard(int quality);
 
-BeanManager& Store();
-DataManager& Data();
 // The row of `group` at its saved level; a group without rows is a NotFoundError.
 const Hair& SavedRow(int group);
 // How many levels (rows) the group has, counting the unresearched one.

@@ -112,7 +112,7 @@ void HairInfoPanel::UpdateUI() {
     Current = *value;
   else
     throw NullReferenceError("HairInfoPanel opened without a hairstyle");
-  BeanManager& store = Store();
+  BeanManager& store = BeanManager::Require();
   const int group = Current.Group;
   const int rows = LevelCount(group);
   const int level = store.GetHairLv(group);
@@ -120,7 +120,7 @@ void HairInfoPanel::UpdateUI() {
   bool hasNext = level + 1 < rows;
   Facai->setActive(hasNext);
   Next->setActive(hasNext);
-  NextLv = hasNext ? *Data().GetHair(group, level + 1) : Current;
+  NextLv = hasNext ? *DataManager::Require().GetHair(group, level + 1) : Current;
 
   Name->setText(Tr(Current.Name));
   bool researched = level >= 1;
@@ -143,7 +143,7 @@ void HairInfoPanel::UpdateUI() {
   bool letterMet = true;
   std::string letterText;
   if (Current.LetterClaim >= 1) {
-    letterText = Tr("key_xuyaoxinjian") + Tr(Data().GetLetter(Current.LetterClaim).Name);
+    letterText = Tr("key_xuyaoxinjian") + Tr(DataManager::Require().GetLetter(Current.LetterClaim).Name);
     FacaiInfo->setText(letterText);
     letterMet = store.GetHadLetter(Current.LetterClaim);
   }
@@ -161,7 +161,7 @@ void HairInfoPanel::UpdateUI() {
   std::string buildingText;
   int building = 0, buildingLevel = 0;
   if (buildingClaim(Current.AdornClaim, building, buildingLevel)) {
-    const Adorn* row = Data().GetAdorn(building, buildingLevel);
+    const Adorn* row = DataManager::Require().GetAdorn(building, buildingLevel);
     if (!row) throw NotFoundError("no building " + Current.AdornClaim + " for hairstyle " + std::to_string(group));
     buildingText = Fill(Tr("key_xyjanzhu"), {Tr(row->Name), std::to_string(buildingLevel)});
     FacaiInfo->setText(buildingText);
@@ -209,14 +209,14 @@ void HairInfoPanel::WindowShowed() {
 void HairInfoPanel::levelUp() {
   const int group = Current.Group;
   const int next = Current.Level + 1;
-  Store().SetHairLv(group, next);
+  BeanManager::Require().SetHairLv(group, next);
   const std::string kind = Current.Level <= 0 ? "unlock" : "upgrade";
   send([&](KelmManager& k) { k.Event_unlock_up("hair", std::to_string(group), kind, next); });
   close();
 }
 
 void HairInfoPanel::OnConfirm() {
-  BeanManager& store = Store();
+  BeanManager& store = BeanManager::Require();
   const int32_t price = Current.UnlockCost;
   switch (Current.UnlockCostType) {
     case 0:
@@ -254,7 +254,7 @@ void HairInfoPanel::OnConfirm() {
 }
 
 void HairInfoPanel::AdComplete() {
-  BeanManager& store = Store();
+  BeanManager& store = BeanManager::Require();
   const int32_t price = Current.UnlockCost;
   if (Current.UnlockCostType == 1) {
     if (store.GetPlayerGold() < price) return;

@@ -79,7 +79,7 @@ void HairItem::SetData(const Hair& row) {
   CostNum->SetInfo(Utils::BigNumberToString(row.UnlockCost), CurrencySprite(currency), false);
   Lock->setActive(row.Story > 0);
 
-  bool researched = Store().GetHairLv(row.Group) >= 1;
+  bool researched = BeanManager::Require().GetHairLv(row.Group) >= 1;
   Icon->setSprite(HairPicture(row.Group, researched));
   Object& price = CostNum->object();
   if (researched) {

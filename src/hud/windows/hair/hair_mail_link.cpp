@@ -27,15 +27,15 @@ Engine::LocalTime now() {
 
 void GoToMailBox(const std::string& calling, int letter) {
   if (letter < 1) return;
-  BeanManager& store = Store();
+  BeanManager& store = BeanManager::Require();
   if (store.GetEmployeeLv(kPostman) < 1) {
-    const Employee* postman = Data().GetEmployee(kPostman, 1);
+    const Employee* postman = DataManager::Require().GetEmployee(kPostman, 1);
     Tips::ShowTips(Fill(Tr("key_ygjstj"), {postman ? Tr(postman->Name) : std::string()}));
     return;
   }
   UIManagers* ui = UIManagers::Instance;
   if (!ui) throw Engine::NullReferenceError("UIManagers is NUll");
-  const Letter* row = &Data().GetLetter(letter);
+  const Letter* row = &DataManager::Require().GetLetter(letter);
   if (store.GetAllLetterBean(letter).getteMiJi) {
     if (now() <= store.GetPostManWorkTime()) {
       Tips::ShowTips(Tr("key_tuixiaowork"));

@@ -67,7 +67,7 @@ void HairPanel::Init() {
   HairItemView = Handle<Engine::Object>(&object().child("HairItemsView/Viewport/Content"));
   Layouts& layouts = world().system<Layouts>();
   float total = 0;
-  for (const auto& entry : Data().GetAllHairs()) {
+  for (const auto& entry : DataManager::Require().GetAllHairs()) {
     if (entry.value.empty()) continue;
     int group = entry.value.front().Group;
     Engine::Object& row = layouts.instantiate(kItemTemplate, HairItemView.get());
@@ -138,7 +138,7 @@ void HairPanel::HairDataChange(Bean bean, const std::string& value) {
     showBadge(*item);
     if (item->CurrHair && item->CurrHair->Group == group) item->SetData(SavedRow(group));
   }
-  AchieveManager::UpdateAchieveAdornEx(groupText, Store().GetHairLv(group));
+  AchieveManager::UpdateAchieveAdornEx(groupText, BeanManager::Require().GetHairLv(group));
 }
 
 void HairPanel::WindowsDestroy() {
