@@ -54,9 +54,6 @@ const Advertise* promotionRow() {
     if (row.Level == promotionLevel()) return &row;
   return nullptr;
 }
-std::string translate(const std::string& key) {
-  return LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt(key) : key;
-}
 int barberQueue() {
   GameContext* ctx = GameContext::ctx;
   return ctx && ctx->barberServer && ctx->barberServer->queue ? ctx->barberServer->queue->QueueCount() : 0;
@@ -317,10 +314,10 @@ void MenuIcon::open(const std::string& window, std::any context) {
 }
 
 void MenuIcon::needDialog(const std::string& nameKey) {
-  std::string message = translate("key_ygjstj");
+  std::string message = Localise("key_ygjstj");
   const auto at = message.find("{0}");
-  if (at != std::string::npos) message.replace(at, 3, translate(nameKey));
-  open("DialogPanel", translate("key_need") + "," + message);
+  if (at != std::string::npos) message.replace(at, 3, Localise(nameKey));
+  open("DialogPanel", Localise("key_need") + "," + message);
 }
 
 void MenuIcon::dispatch() {

@@ -42,6 +42,12 @@ TEST(Utils, BigNumberToString) {
   for (auto [amount, shown] : cases) EXPECT_EQ(Utils::BigNumberToString(amount), shown) << amount;
 }
 
+TEST(Utils, PlaceholdersAreFilledInOrderAndOthersKept) {
+  EXPECT_EQ(Utils::FillPlaceholders("Makes {1} Lv.{0} ({2} uses) {3}", {"2", "Wig", "5"}),
+            "Makes Wig Lv.2 (5 uses) {3}");
+  EXPECT_EQ(Utils::FillPlaceholders("{0}{0}", {"{0}"}), "{0}{0}");
+}
+
 TEST(Utils, NeedTimeSpeed) {
   const std::pair<std::chrono::duration<double>, int> cases[] = {
       {-5min, 1}, {0s, 1},    {15min, 1}, {15min + 1s, 2}, {30min, 2}, {31min, 3},

@@ -14,6 +14,15 @@ namespace Lumen::Utils {
 
 using namespace Engine;
 
+std::string FillPlaceholders(std::string text, const std::vector<std::string>& values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string mark = "{" + std::to_string(i) + "}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + values[i].size()))
+      text.replace(at, mark.size(), values[i]);
+  }
+  return text;
+}
+
 std::string BigNumberToString(int64_t _num) {
   std::string text = std::to_string(_num);
   size_t length = text.size();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/bean.hpp"
 #include "core/windows/window_tweens.hpp"  // FadeIn, FadeOut, PopShowWindow, PopHideWindow
@@ -27,6 +28,9 @@ namespace Lumen::Utils {
 inline constexpr float DoWinDuration = 0.15f;
 inline constexpr float DoScaleDuration = 0.15f;
 
+// "{0}", "{1}" ... of a text replaced by the values in order; other braces, and marks inside the values, stay as
+// they are.
+std::string FillPlaceholders(std::string text, const std::vector<std::string>& values);
 // Up to five characters as they are; longer amounts with two decimals and K, M, B, T, q or Q.
 std::string BigNumberToString(int64_t _num);
 // The time capsules that skip a wait of this length: 1 up to 15 minutes, then 2, 3, 5 and 10 past two hours.

@@ -22,4 +22,9 @@ class LanguageTexts {
 
 inline constexpr int kSimplifiedChinese = 40;
 
+// The text of a key in the player's language; the key itself while no texts are installed.
+inline std::string Localise(const std::string& key) {
+  return LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt(key) : key;
+}
+
 }  // namespace Lumen

@@ -87,6 +87,11 @@ class Object : public Tracked {
     if (T* t = get<T>()) return *t;
     throw NotFoundError(path() + " has no " + typeid(T).name());
   }
+  // A handle to the component T of the child at `path`; a missing child or component is a NotFoundError.
+  template <class T>
+  Handle<T> requireAt(std::string_view path) const {
+    return Handle<T>(&child(path).template require<T>());
+  }
   template <class T>
   std::vector<T*> getAll() const {
     std::vector<T*> out;

@@ -25,11 +25,6 @@ using namespace Engine;
 
 namespace {
 
-template <class T>
-Handle<T> need(Engine::Object& root, const std::string& path) {
-  return Handle<T>(&root.child(path).require<T>());
-}
-
 void setShown(const Handle<Engine::Object>& o, bool on) {
   if (o && o->activeSelf() != on) o->setActive(on);
 }
@@ -47,13 +42,13 @@ void GrowingPackagePanel::load(const Properties& p) {
   p.layouts().defer([this] {
     Engine::Object& w = object();
     Close = Handle<Button>(HideButton());
-    BuyBtn = need<Button>(w, "Info/BuyBtn");
-    BuyNum = need<Text>(w, "Info/BuyBtn/Price");
-    CoinNum = need<Text>(w, "Info/Total/Silver/Num");
-    GemsNum = need<Text>(w, "Info/Total/Gems/Num");
-    Discount = need<Text>(w, "Info/Discount/Txt");
+    BuyBtn = w.requireAt<Button>("Info/BuyBtn");
+    BuyNum = w.requireAt<Text>("Info/BuyBtn/Price");
+    CoinNum = w.requireAt<Text>("Info/Total/Silver/Num");
+    GemsNum = w.requireAt<Text>("Info/Total/Gems/Num");
+    Discount = w.requireAt<Text>("Info/Discount/Txt");
     ItemContent = Handle<Engine::Object>(&w.child("List/Viewport/Content"));
-    Listener = need<PurchaseListener>(w, "Info/BuyBtn");
+    Listener = w.requireAt<PurchaseListener>("Info/BuyBtn");
     SKU = Listener->SKU;
     Listener->Purchased.add([this] { Purchased(); }, this);
   });
@@ -100,14 +95,14 @@ constexpr int kFundPackage = 1;
 void GrowingItem::load(const Properties& p) {
   p.layouts().defer([this] {
     Engine::Object& row = object();
-    NeedPrestige = need<Text>(row, "Need/Num");
-    RewardCoins = need<Text>(row, "Rewards/Silver/Num");
-    RewardGems = need<Text>(row, "Rewards/Gems/Num");
+    NeedPrestige = row.requireAt<Text>("Need/Num");
+    RewardCoins = row.requireAt<Text>("Rewards/Silver/Num");
+    RewardGems = row.requireAt<Text>("Rewards/Gems/Num");
     Lock = Handle<Engine::Object>(&row.child("Lock"));
     Finished = Handle<Engine::Object>(&row.child("Finished"));
     GetReward = Handle<Engine::Object>(&row.child("GetReward"));
     // The claim button is the claimable state itself: it is there only while the row can be claimed.
-    GetRewardBtn = need<Button>(row, "GetReward");
+    GetRewardBtn = row.requireAt<Button>("GetReward");
   });
 }
 

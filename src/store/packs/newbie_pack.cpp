@@ -21,11 +21,6 @@ using namespace Engine;
 
 namespace {
 
-template <class T>
-Handle<T> need(Object& root, const char* path) {
-  return Handle<T>(&root.child(path).require<T>());
-}
-
 // The cat the starter pack brings.
 constexpr int kNewbieCat = 9;
 
@@ -36,13 +31,13 @@ void NewBiePackageItem::load(const Properties& p) {
   // The children and the buy button's listener exist once the whole tree is built.
   p.layouts().defer([this] {
     Object& row = object();
-    BuyBtn = need<Button>(row, "BuyBtn");
-    BuyNum = need<Text>(row, "BuyBtn/Price");
-    NewBieItem1Txt = need<Text>(row, "Items/Silver/Num");
-    NewBieItem2Txt = need<Text>(row, "Items/Cat/Num");
-    NewBieItem3Txt = need<Text>(row, "Items/Gems/Num");
-    NewBieODiscount = need<Text>(row, "Discount/Txt");
-    listener_ = need<PurchaseListener>(row, "BuyBtn");
+    BuyBtn = row.requireAt<Button>("BuyBtn");
+    BuyNum = row.requireAt<Text>("BuyBtn/Price");
+    NewBieItem1Txt = row.requireAt<Text>("Items/Silver/Num");
+    NewBieItem2Txt = row.requireAt<Text>("Items/Cat/Num");
+    NewBieItem3Txt = row.requireAt<Text>("Items/Gems/Num");
+    NewBieODiscount = row.requireAt<Text>("Discount/Txt");
+    listener_ = row.requireAt<PurchaseListener>("BuyBtn");
     SKU = listener_->SKU;
     listener_->Purchased.add([this] { Purchased(); }, this);
   });

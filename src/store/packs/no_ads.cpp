@@ -21,14 +21,7 @@ namespace Lumen {
 
 using namespace Engine;
 
-namespace {
-
-template <class T>
-Handle<T> need(Engine::Object& root, const std::string& path) {
-  return Handle<T>(&root.child(path).require<T>());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const std::vector<std::string>& NoAdsPanel::KeyString() {
   static const std::vector<std::string> keys = {"key_doubleincome", "key_wish",       "key_wheel",
@@ -51,16 +44,16 @@ void NoAdsPanel::load(const Properties& p) {
   p.layouts().defer([this, title] {
     Engine::Object& w = object();
     w.child("background/TitleBG/Title").require<Multilingual>().SetKey(title);
-    BuyBtn = need<Button>(w, "BuyBtn");
-    BuyNum = need<Text>(w, "BuyBtn/Price");
-    ItmeNum = need<Text>(w, "Gems/Num");
-    TimeLeave = need<CountdownText>(w, "TimeLeave");
-    Listener = need<PurchaseListener>(w, "BuyBtn");
+    BuyBtn = w.requireAt<Button>("BuyBtn");
+    BuyNum = w.requireAt<Text>("BuyBtn/Price");
+    ItmeNum = w.requireAt<Text>("Gems/Num");
+    TimeLeave = w.requireAt<CountdownText>("TimeLeave");
+    Listener = w.requireAt<PurchaseListener>("BuyBtn");
     SKU = Listener->SKU;
     Listener->Purchased.add([this] { Purchased(); }, this);
     for (Engine::Object* item : w.child("Benefits").children()) {
-      ItemIcons.push_back(need<Image>(*item, "Icon"));
-      ItemTitles.push_back(need<Multilingual>(*item, "Title"));
+      ItemIcons.push_back(item->requireAt<Image>("Icon"));
+      ItemTitles.push_back(item->requireAt<Multilingual>("Title"));
     }
     if (ItemIcon.size() < ItemIcons.size() || ItemIcons.size() > KeyString().size())
       throw NotFoundError(w.path() + ": every benefit needs its icon and its title");
@@ -114,7 +107,7 @@ void NoAdsPanel::Purchased() {
 void NoAdsLimitTime::load(const Properties& p) {
   ID = p.integer("id", 0);
   p.layouts().defer([this] {
-    LeaveTime = need<CountdownText>(object(), "LeaveTime");
+    LeaveTime = object().requireAt<CountdownText>("LeaveTime");
     // At the end of the offer the button goes (and its countdown with it).
     LeaveTime->Finished.add([this] { object().setActive(false); }, this);
   });

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/scenes/canvas_m.hpp"
+#include "core/utils/utils.hpp"
 #include "core/widgets/language_texts.hpp"
 #include "engine/core/object.hpp"
 
@@ -13,10 +14,7 @@ bool IsChineseLanguage(int language) { return language == 6 || language == 40 ||
 int PlayerLanguage() { return LanguageTexts::Instance ? LanguageTexts::Instance->Language() : 10; }
 
 std::string FormatKey(const std::string& key, const std::string& value) {
-  std::string text = LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt(key) : key;
-  auto at = text.find("{0}");
-  if (at != std::string::npos) text.replace(at, 3, value);
-  return text;
+  return Utils::FillPlaceholders(Localise(key), {value});
 }
 
 std::string DollarText(double dollars) { return fmt::format("$ {}", dollars); }

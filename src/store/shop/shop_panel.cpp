@@ -39,11 +39,6 @@ void setVerticalOffsets(RectTransform& r, Vec2 edges) {
   r.anchoredPosition.y = edges.x + r.sizeDelta.y * r.pivot.y;
 }
 
-template <class T>
-void bindText(Handle<T>& to, const Windows& w, const char* path) {
-  to = Handle<T>(&w.object().child(path).require<T>());
-}
-
 }  // namespace
 
 ShopPanel::ShopPanel() = default;
@@ -73,12 +68,12 @@ void ShopPanel::load(const Properties& p) {
 Button* ShopPanel::HideButton() { return &object().child("Info/Image/Close").require<Button>(); }
 
 void ShopPanel::bindTexts() {
-  bindText(PlayerSliver, *this, "Info/Silver/Number");
-  bindText(PlayerGold, *this, "Info/Gold/Number");
-  bindText(PlayerPrestige, *this, "Info/Prestige/Number");
-  bindText(PlayerGems, *this, "Info/Gems/Number");
-  bindText(TimeSpeedNum, *this, "ShopInfo/Packages/Viewport/Content/TimeSpeed/TimeSpeedNum");
-  bindText(AdRollNum, *this, "ShopInfo/Packages/Viewport/Content/AdRoll/AdRollNum");
+  PlayerSliver = object().requireAt<Text>("Info/Silver/Number");
+  PlayerGold = object().requireAt<Text>("Info/Gold/Number");
+  PlayerPrestige = object().requireAt<Text>("Info/Prestige/Number");
+  PlayerGems = object().requireAt<Text>("Info/Gems/Number");
+  TimeSpeedNum = object().requireAt<Text>("ShopInfo/Packages/Viewport/Content/TimeSpeed/TimeSpeedNum");
+  AdRollNum = object().requireAt<Text>("ShopInfo/Packages/Viewport/Content/AdRoll/AdRollNum");
 }
 
 void ShopPanel::Init() {

@@ -44,15 +44,6 @@ constexpr const char* kSecondRate = "SecondRate";
 const Color kRequirementColour = Color::rgb(0x7C5246);
 const Color kUnmetColour = Color::rgb(0xE0554A);
 
-std::string translate(const std::string& key) {
-  return LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt(key) : key;
-}
-
-template <class T>
-Handle<T> at(const Engine::Object& root, std::string_view path) {
-  return Handle<T>(&root.child(path).require<T>());
-}
-
 const Sprite* resourceSprite(World& world, const std::string& key) {
   if (!DataManager::Instance) return nullptr;
   try {
@@ -81,12 +72,12 @@ bool openIfThere(const std::string& calling, const std::string& called, std::any
 
 std::string hairName(int group) {
   const Hair* hair = DataManager::Require().GetHair(group, 1);
-  return hair ? translate(hair->Name) : std::string();
+  return hair ? Localise(hair->Name) : std::string();
 }
 
 std::string letterName(int id) {
   try {
-    return translate(DataManager::Require().GetLetter(id).Name);
+    return Localise(DataManager::Require().GetLetter(id).Name);
   } catch (const NotFoundError&) {
     return {};
   }
@@ -104,30 +95,30 @@ Button* AdornInfoPanel::HideButton() { return object().child("Image/Close").get<
 
 void AdornInfoPanel::Init() {
   Engine::Object& o = object();
-  Name = at<Text>(o, "Image/ItemName");
-  Lv = at<Text>(o, "Image/ItemLv");
-  Describe = at<Text>(o, "Image/DescribeBg/ItemDescribe");
-  Icon = at<Image>(o, "Image/ItemIcon/Icon");
+  Name = o.requireAt<Text>("Image/ItemName");
+  Lv = o.requireAt<Text>("Image/ItemLv");
+  Describe = o.requireAt<Text>("Image/DescribeBg/ItemDescribe");
+  Icon = o.requireAt<Image>("Image/ItemIcon/Icon");
   ConfirmDisable = Handle<Engine::Object>(&o.child("Image/Button/Disable"));
-  ConfirmEnable = at<Button>(o, "Image/Button/Enable");
-  ConfirmTxt = at<Text>(o, "Image/Button/Text");
-  ConfirmInfo = at<ImageText>(o, "Image/Button/ImgTxt");
-  UnlockTxt = at<ImageText>(o, "Image/Infotmation/Unlock/Image/UnlockInfo");
-  level = at<Text>(o, "Image/ItemIcon/Level/LevelTxt");
+  ConfirmEnable = o.requireAt<Button>("Image/Button/Enable");
+  ConfirmTxt = o.requireAt<Text>("Image/Button/Text");
+  ConfirmInfo = o.requireAt<ImageText>("Image/Button/ImgTxt");
+  UnlockTxt = o.requireAt<ImageText>("Image/Infotmation/Unlock/Image/UnlockInfo");
+  level = o.requireAt<Text>("Image/ItemIcon/Level/LevelTxt");
   Unlock = Handle<Engine::Object>(&o.child("Image/Infotmation/Unlock"));
   UnlockInfo = Unlock;
   Engine::Object& rows = o.child("Image/Infotmation/Addition/AdditionPanel");
   for (Engine::Object* row : rows.children())
     if (Addtion.size() < 13) Addtion.emplace_back(row);
-  goToMailBox = at<Button>(o, "Image/Infotmation/Unlock/Image/GoToMailBox");
+  goToMailBox = o.requireAt<Button>("Image/Infotmation/Unlock/Image/GoToMailBox");
 
-  offer = at<PriceDifferenceOffer>(o, "Image/Offer");
+  offer = o.requireAt<PriceDifferenceOffer>("Image/Offer");
   offer->Hide();  // binds the offer before this window listens to it
   Engine::Object& offerRoot = offer->object();
   adViewBtn = Handle<Engine::Object>(&offerRoot.child("AdViewBtn"));
-  adviewNum = at<Text>(offerRoot, "AdViewBtn/MultilingualTxt");
+  adviewNum = offerRoot.requireAt<Text>("AdViewBtn/MultilingualTxt");
   chajia = Handle<Engine::Object>(&offerRoot.child("Chajia"));
-  chajiaNum = at<Text>(offerRoot, "Chajia/Num");
+  chajiaNum = offerRoot.requireAt<Text>("Chajia/Num");
   jumpAd = Handle<Engine::Object>(&offerRoot.child("jumpAd"));
   offer->Buy = [this] { OnConfirmClick(); };
   // An ad ticket pays at once: the window closes with the purchase rather than after the press animation.
@@ -158,15 +149,15 @@ void AdornInfoPanel::UpdateUI() {
   fillAdditions();
 
   BeanManager& s = BeanManager::Require();
-  ConfirmTxt->setText(translate(s.GetAdornLv(CurrAdorn->Group) < 1 ? "key_unlock" : "key_upgrade"));
-  Name->setText("<color=#679ACA>" + translate(NextAdorn->Name) + "</Color>");
+  ConfirmTxt->setText(Localise(s.GetAdornLv(CurrAdorn->Group) < 1 ? "key_unlock" : "key_upgrade"));
+  Name->setText("<color=#679ACA>" + Localise(NextAdorn->Name) + "</Color>");
   const int language = LanguageTexts::Instance ? LanguageTexts::Instance->Language() : 10;
   const std::string lv = std::to_string(NextAdorn->Level);
   if (language == kSimplifiedChinese)
     Lv->setText("<color=#F2877C>" + lv + "</color><color=#679ACA>级</color>");
   else
     Lv->setText("<color=#679ACA>Lv: </Color><color=#F2877C>" + lv + "</color>");
-  Describe->setText(translate(NextAdorn->Description));
+  Describe->setText(Localise(NextAdorn->Description));
   Icon->setSprite(AdornSprite(world(), AdornIcon(*NextAdorn, NextAdorn->Level)));
   Icon->object().setActive(Icon->sprite() != nullptr);
 
@@ -267,7 +258,7 @@ void AdornInfoPanel::Confirm() {
   if (group == AdornGroups::SpiceGarden) {
     auto* services = world().findSystem<GameServices>();
     if (services && services->prefs.getInt(kSpiceGardenState, 0) != 0) {
-      Tips::ShowTips(translate("key_BuChong_17"));
+      Tips::ShowTips(Localise("key_BuChong_17"));
       buying_ = false;
       return;
     }
@@ -319,7 +310,8 @@ void AdornInfoPanel::OnGoToMailBox() {
   BeanManager& s = BeanManager::Require();
   if (s.GetEmployeeLv(AdornGroups::Postman) < 1) {
     const Employee* postman = DataManager::Require().GetEmployee(AdornGroups::Postman, 1);
-    Tips::ShowTips(FillPlaceholders(translate("key_ygjstj"), {postman ? translate(postman->Name) : std::string()}));
+    Tips::ShowTips(
+        Utils::FillPlaceholders(Localise("key_ygjstj"), {postman ? Localise(postman->Name) : std::string()}));
     return;
   }
   const int id = CurrAdorn->LetterClaim;
@@ -333,7 +325,7 @@ void AdornInfoPanel::OnGoToMailBox() {
   if (s.GetAllLetterBean(id).getteMiJi) {
     const LocalTime now = RedDotSystem::Instance ? RedDotSystem::Instance->Now() : LocalTime();
     if (!(now > s.GetPostManWorkTime())) {
-      Tips::ShowTips(translate("key_tuixiaowork"));
+      Tips::ShowTips(Localise("key_tuixiaowork"));
       return;
     }
     if (UIManagers) {

@@ -24,15 +24,6 @@ namespace {
 
 constexpr int kEnglish = 10;
 
-std::string translate(const std::string& key) {
-  return LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt(key) : key;
-}
-
-template <class T>
-Handle<T> at(const Object& root, std::string_view path) {
-  return Handle<T>(&root.child(path).require<T>());
-}
-
 const Sprite* resourceSprite(World& world, const std::string& key) {
   if (!DataManager::Instance) return nullptr;
   try {
@@ -47,12 +38,12 @@ const Sprite* resourceSprite(World& world, const std::string& key) {
 void AdornItem::find() {
   if (found_) return;
   Object& o = object();
-  NameLV = at<Text>(o, "Lv_Name");
-  LV = at<Text>(o, "AdornIcon/LvBg/Lv");
-  Attri_1 = at<Text>(o, "Attribute_1");
-  AdornIcon = at<Image>(o, "AdornIcon/Icon");
-  CostInfo = at<ImageText>(o, "AttributeBg_0/Attribute_0");
-  redDotNode = at<RedDotNode>(o, "RedDotNode");
+  NameLV = o.requireAt<Text>("Lv_Name");
+  LV = o.requireAt<Text>("AdornIcon/LvBg/Lv");
+  Attri_1 = o.requireAt<Text>("Attribute_1");
+  AdornIcon = o.requireAt<Image>("AdornIcon/Icon");
+  CostInfo = o.requireAt<ImageText>("AttributeBg_0/Attribute_0");
+  redDotNode = o.requireAt<RedDotNode>("RedDotNode");
   imgLockMask = Handle<Object>(&o.child("LockMask"));
   itemBtn_ = Handle<Button>(&o.require<Button>());
   found_ = true;
@@ -82,7 +73,7 @@ void AdornItem::SetData(const Lumen::Adorn& row) {
   if (RedDotSystem::Instance) RedDotSystem::Instance->AddRedDot(*redDotNode);
 
   const int language = LanguageTexts::Instance ? LanguageTexts::Instance->Language() : kEnglish;
-  NameLV->setText("<color=#679ACA>" + translate(Adorn->Name) + "</Color>");
+  NameLV->setText("<color=#679ACA>" + Localise(Adorn->Name) + "</Color>");
   if (language == kSimplifiedChinese)
     LV->setText(std::to_string(level) + "级");
   else
@@ -109,7 +100,7 @@ void AdornItem::OnTap() {
   if (!store || !ui) throw NullReferenceError("AdornItem needs the store and the window manager");
   if (auto refusal =
           AdornTapRefusal(Adorn->Group, store->GetUnlockTherapeuticCentre(), store->GetUnlockPerfumeResearchCentre())) {
-    ui->ShowWindow("AdornPanel", "DialogPanel", translate(*refusal));
+    ui->ShowWindow("AdornPanel", "DialogPanel", Localise(*refusal));
     return;
   }
   ui->ShowWindow("AdornPanel", "AdornInfoPanel", Adorn);

@@ -5,20 +5,11 @@
 #include "bridge/kelm_manager.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/tables/table_errors.hpp"
+#include "core/utils/utils.hpp"
 #include "core/widgets/language_texts.hpp"
 #include "state/bean_manager.hpp"
 
 namespace Lumen {
-
-std::string FillPlaceholders(std::string text, std::initializer_list<std::string> values) {
-  int i = 0;
-  for (const std::string& v : values) {
-    const std::string mark = "{" + std::to_string(i++) + "}";
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + v.size()))
-      text.replace(at, mark.size(), v);
-  }
-  return text;
-}
 
 int AdornIconStage(int group, int level) {
   if (group == AdornGroups::TrainStation) {
@@ -43,7 +34,7 @@ AdornIconKey AdornIcon(const Adorn& row, int level, bool englishBoard) {
 namespace {
 
 std::string line(const LanguageTexts& texts, const char* key, const std::string& value) {
-  return FillPlaceholders(texts.GetLanguageTxt(key), {value});
+  return Utils::FillPlaceholders(texts.GetLanguageTxt(key), {value});
 }
 
 // The product line of a building that makes goods; empty when it names no product that exists.
@@ -51,8 +42,8 @@ std::string productLine(const LanguageTexts& texts, const DataManager& data, int
   if (group <= 0) return {};
   try {
     const Product& p = data.GetProduct(group, level);
-    return FillPlaceholders(texts.GetLanguageTxt("key_adornInfo_9"),
-                            {std::to_string(p.Level), texts.GetLanguageTxt(p.Name), std::to_string(p.UseNum)});
+    return Utils::FillPlaceholders(texts.GetLanguageTxt("key_adornInfo_9"),
+                                   {std::to_string(p.Level), texts.GetLanguageTxt(p.Name), std::to_string(p.UseNum)});
   } catch (const NotFoundKeyException&) {
     return {};
   }

@@ -28,9 +28,6 @@ inline constexpr int Billboard = 1000;
 inline constexpr int Postman = 800;  // the employee who fetches letters
 }  // namespace AdornGroups
 
-// "{0}", "{1}" ... of a translated text replaced by the values in order; other braces stay as they are.
-std::string FillPlaceholders(std::string text, std::initializer_list<std::string> values);
-
 // The stage of a building's drawing at a level: the level itself, 1 before the first purchase; the train station
 // grows through five stages over its twenty-five levels.
 int AdornIconStage(int group, int level);

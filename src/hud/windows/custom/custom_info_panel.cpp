@@ -17,16 +17,6 @@ using namespace Engine;
 
 namespace {
 
-// Fills "{0}" and "{1}" in a translated format.
-std::string fill(std::string format, const std::vector<std::string>& values) {
-  for (size_t i = 0; i < values.size(); ++i) {
-    std::string mark = "{" + std::to_string(i) + "}";
-    for (size_t at = format.find(mark); at != std::string::npos; at = format.find(mark, at + values[i].size()))
-      format.replace(at, mark.size(), values[i]);
-  }
-  return format;
-}
-
 std::vector<std::string> split(const std::string& text) {
   std::vector<std::string> out;
   size_t start = 0;
@@ -113,14 +103,14 @@ void CustomInfoPanel::UpdateUI() {
   bool needShown = row.UnlockAdvertise != -1;
   Need->object().setActive(needShown);
   if (needShown)
-    Need->Language(
-        fill(data.GetLanguageTxt("key_xyxc"), {data.GetLanguageTxt(data.GetAdvertise(row.UnlockAdvertise).Name)}));
+    Need->Language(Utils::FillPlaceholders(data.GetLanguageTxt("key_xyxc"),
+                                           {data.GetLanguageTxt(data.GetAdvertise(row.UnlockAdvertise).Name)}));
   bool skillShown = row.SkillVal != "-1";
   Desc->object().setActive(skillShown);
   if (skillShown) {
     std::vector<std::string> v = split(row.SkillVal);
     v.resize(2);
-    Desc->Language(fill(data.GetLanguageTxt(row.SkillDesc), v));
+    Desc->Language(Utils::FillPlaceholders(data.GetLanguageTxt(row.SkillDesc), v));
   }
   Need->object().parent()->setActive(needShown || skillShown);
 

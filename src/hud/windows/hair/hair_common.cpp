@@ -10,20 +10,6 @@ namespace Lumen::HairWindows {
 
 using namespace Engine;
 
-std::string Tr(const std::string& key) {
-  return LanguageTexts::Instance ? LanguageTexts::Instance->GetLanguageTxt(key) : key;
-}
-
-std::string Fill(std::string format, std::initializer_list<std::string> values) {
-  int n = 0;
-  for (const std::string& v : values) {
-    std::string mark = "{" + std::to_string(n++) + "}";
-    for (size_t at = format.find(mark); at != std::string::npos; at = format.find(mark, at + v.size()))
-      format.replace(at, mark.size(), v);
-  }
-  return format;
-}
-
 namespace {
 Res& res() {
   if (!Res::Instance) throw NullReferenceError("Res is NUll");

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/widgets/language_texts.hpp"  // Localise
+
 namespace Lumen::Engine {
 struct Sprite;
 }
@@ -12,15 +14,8 @@ struct Sprite;
 namespace Lumen {
 
 struct Hair;
-class BeanManager;
-class DataManager;
 
 namespace HairWindows {
-
-// The text of a key in the player's language (the key itself without a language table).
-std::string Tr(const std::string& key);
-// `format` with "{0}", "{1}" ... replaced by the values in order.
-std::string Fill(std::string format, std::initializer_list<std::string> values);
 
 // The currency picture of a price by its name ("Silver", "Gold", "Gems").
 const Engine::Sprite* CurrencySprite(const std::string& name);

@@ -42,11 +42,6 @@ HairPriceRule HairPriceOf(int type, int64_t price, int64_t silver, int64_t gold)
 
 namespace {
 
-template <class T>
-Handle<T> part(const Windows& w, const char* path) {
-  return Handle<T>(&w.object().child(path).require<T>());
-}
-
 void send(const std::function<void(KelmManager&)>& event) {
   if (KelmManager::Instance) event(*KelmManager::Instance);
 }
@@ -76,16 +71,16 @@ void HairInfoPanel::Init() {
   goButton = Handle<Engine::Object>(&object().child("Button/Enable"));
   disableBtn = Handle<Engine::Object>(&object().child("Button/Disable"));
   buttonGroup = Handle<Engine::Object>(&object().child("Button"));
-  unlockCostNum = part<ImageText>(*this, "Button/ImgTxt");
-  buttonTxt = part<Text>(*this, "Button/MultilingualTxt");
-  buttonTxtFull = part<Text>(*this, "Button/MultilingualTxtFull");
-  Icon = part<Image>(*this, "ItemIcon/Icon");
-  Name = part<Text>(*this, "ItemName");
-  Desc = part<Text>(*this, "DescribeBg/ItemDescribe");
-  TimeInfo = part<Text>(*this, "Infotmation/Time/TimeBg/TimeTxt");
-  CostInfo = part<Text>(*this, "Infotmation/Cost/CostBg/CostTxt");
-  NextInfo = part<Text>(*this, "Infotmation/Next/NextBg/NextTxt");
-  FacaiInfo = part<Text>(*this, "Infotmation/Facai/FacaiBg/FacaiTxt");
+  unlockCostNum = object().requireAt<ImageText>("Button/ImgTxt");
+  buttonTxt = object().requireAt<Text>("Button/MultilingualTxt");
+  buttonTxtFull = object().requireAt<Text>("Button/MultilingualTxtFull");
+  Icon = object().requireAt<Image>("ItemIcon/Icon");
+  Name = object().requireAt<Text>("ItemName");
+  Desc = object().requireAt<Text>("DescribeBg/ItemDescribe");
+  TimeInfo = object().requireAt<Text>("Infotmation/Time/TimeBg/TimeTxt");
+  CostInfo = object().requireAt<Text>("Infotmation/Cost/CostBg/CostTxt");
+  NextInfo = object().requireAt<Text>("Infotmation/Next/NextBg/NextTxt");
+  FacaiInfo = object().requireAt<Text>("Infotmation/Facai/FacaiBg/FacaiTxt");
   Time = Handle<Engine::Object>(&object().child("Infotmation/Time"));
   Cost = Handle<Engine::Object>(&object().child("Infotmation/Cost"));
   Next = Handle<Engine::Object>(&object().child("Infotmation/Next"));
@@ -122,28 +117,29 @@ void HairInfoPanel::UpdateUI() {
   Next->setActive(hasNext);
   NextLv = hasNext ? *DataManager::Require().GetHair(group, level + 1) : Current;
 
-  Name->setText(Tr(Current.Name));
+  Name->setText(Localise(Current.Name));
   bool researched = level >= 1;
-  Desc->setText(Tr(researched ? Current.Description : "key_wtf"));
+  Desc->setText(Localise(researched ? Current.Description : "key_wtf"));
   // The button says what it does: research a new style, level up a known one.
-  std::string action = Tr(researched ? "key_facai" : "key_yanjiu");
+  std::string action = Localise(researched ? "key_facai" : "key_yanjiu");
   buttonTxt->setText(action);
   buttonTxtFull->setText(action);
   Icon->setSprite(HairPicture(group, researched));
   Icon->setNativeSize();
 
-  TimeInfo->setText(Fill(Tr("key_jianfasj"), {std::to_string(Current.UseTime)}));
-  CostInfo->setText(Fill(Tr("key_jffy"), {std::to_string(Current.Output)}));
-  NextInfo->setText(Fill(Tr("key_jffy"), {std::to_string(NextLv.Output)}));
+  TimeInfo->setText(Utils::FillPlaceholders(Localise("key_jianfasj"), {std::to_string(Current.UseTime)}));
+  CostInfo->setText(Utils::FillPlaceholders(Localise("key_jffy"), {std::to_string(Current.Output)}));
+  NextInfo->setText(Utils::FillPlaceholders(Localise("key_jffy"), {std::to_string(NextLv.Output)}));
 
-  const std::string prestigeText = Fill(Tr("key_xyshengw"), {std::to_string(Current.PrestigeClaim)});
+  const std::string prestigeText =
+      Utils::FillPlaceholders(Localise("key_xyshengw"), {std::to_string(Current.PrestigeClaim)});
   FacaiInfo->setText(prestigeText);
   offer->Hide();
 
   bool letterMet = true;
   std::string letterText;
   if (Current.LetterClaim >= 1) {
-    letterText = Tr("key_xuyaoxinjian") + Tr(DataManager::Require().GetLetter(Current.LetterClaim).Name);
+    letterText = Localise("key_xuyaoxinjian") + Localise(DataManager::Require().GetLetter(Current.LetterClaim).Name);
     FacaiInfo->setText(letterText);
     letterMet = store.GetHadLetter(Current.LetterClaim);
   }
@@ -163,7 +159,8 @@ void HairInfoPanel::UpdateUI() {
   if (buildingClaim(Current.AdornClaim, building, buildingLevel)) {
     const Adorn* row = DataManager::Require().GetAdorn(building, buildingLevel);
     if (!row) throw NotFoundError("no building " + Current.AdornClaim + " for hairstyle " + std::to_string(group));
-    buildingText = Fill(Tr("key_xyjanzhu"), {Tr(row->Name), std::to_string(buildingLevel)});
+    buildingText =
+        Utils::FillPlaceholders(Localise("key_xyjanzhu"), {Localise(row->Name), std::to_string(buildingLevel)});
     FacaiInfo->setText(buildingText);
     buildingMet = store.GetAdornLv(building) >= buildingLevel;
   }

@@ -25,11 +25,6 @@ using namespace HairWindows;
 
 namespace {
 
-template <class T>
-Handle<T> part(Object& root, const char* path) {
-  return Handle<T>(&root.child(path).require<T>());
-}
-
 std::vector<std::string> words(const std::string& text) {
   std::vector<std::string> out;
   size_t at = 0;
@@ -52,14 +47,14 @@ void HairItem::awake() {
   Background = Handle<Image>(&o.require<Image>());
   costBg = Handle<Object>(&o.child("costBg"));
   Quality = Handle<Object>(&o.child("Quality"));
-  Name = part<Text>(o, "Name");
-  Icon = part<Image>(o, "Icon");
+  Name = o.requireAt<Text>("Name");
+  Icon = o.requireAt<Image>("Icon");
   Lock = Handle<Object>(&o.child("Lock"));
-  CostNum = part<ImageText>(o, "ConstNum");
+  CostNum = o.requireAt<ImageText>("ConstNum");
   Upgrade = Handle<Object>(&o.child("Upgrade"));
-  redDotNode = part<RedDotNode>(o, "RedDotNode");
+  redDotNode = o.requireAt<RedDotNode>("RedDotNode");
   Mark = Handle<Object>(&o.child("Mark"));
-  Number = part<Text>(o, "Mark/Number");
+  Number = o.requireAt<Text>("Mark/Number");
   ItemBtn = Handle<Button>(&o.require<Button>());
   Mark->setActive(false);
   ItemBtn->onClick.add([this] { OnItemClick(); }, this);
@@ -69,7 +64,7 @@ void HairItem::awake() {
 void HairItem::SetData(const Hair& row) {
   awake();
   CurrHair = &row;
-  Name->setText(Tr(row.Name));
+  Name->setText(Localise(row.Name));
   redDotNode->Create();
   redDotNode->RedDotType = RedDot::Hair;
   redDotNode->Group = row.Group;

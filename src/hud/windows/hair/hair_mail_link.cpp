@@ -3,6 +3,7 @@
 #include <any>
 
 #include "core/tables/data_manager.hpp"
+#include "core/utils/utils.hpp"
 #include "core/widgets/tips.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "engine/core/errors.hpp"
@@ -30,7 +31,8 @@ void GoToMailBox(const std::string& calling, int letter) {
   BeanManager& store = BeanManager::Require();
   if (store.GetEmployeeLv(kPostman) < 1) {
     const Employee* postman = DataManager::Require().GetEmployee(kPostman, 1);
-    Tips::ShowTips(Fill(Tr("key_ygjstj"), {postman ? Tr(postman->Name) : std::string()}));
+    Tips::ShowTips(
+        Utils::FillPlaceholders(Localise("key_ygjstj"), {postman ? Localise(postman->Name) : std::string()}));
     return;
   }
   UIManagers* ui = UIManagers::Instance;
@@ -38,7 +40,7 @@ void GoToMailBox(const std::string& calling, int letter) {
   const Letter* row = &DataManager::Require().GetLetter(letter);
   if (store.GetAllLetterBean(letter).getteMiJi) {
     if (now() <= store.GetPostManWorkTime()) {
-      Tips::ShowTips(Tr("key_tuixiaowork"));
+      Tips::ShowTips(Localise("key_tuixiaowork"));
       return;
     }
     ui->ShowPostManPanel(std::any(row));

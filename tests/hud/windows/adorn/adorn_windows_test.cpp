@@ -191,11 +191,6 @@ TEST(AdornRules, IconStagesFollowTheLevelAndTheTrainStationsFiveStages) {
   EXPECT_EQ(AdornIcon(board, 3, true).name, "icons/adorn/billboard") << "only the billboard has an English board";
 }
 
-TEST(AdornRules, PlaceholdersAreFilledInOrderAndOthersKept) {
-  EXPECT_EQ(FillPlaceholders("Makes {1} Lv.{0} ({2} uses) {3}", {"2", "Wig", "5"}), "Makes Wig Lv.2 (5 uses) {3}");
-  EXPECT_EQ(FillPlaceholders("{0}{0}", {"{0}"}), "{0}{0}");
-}
-
 TEST(AdornRules, RequirementsAndPricesDecideWhetherTheNextLevelCanBeBought) {
   Adorn r;
   r.Level = 1;
