@@ -171,20 +171,24 @@ void TouristsManager::arrive(WatchArea* area) {
     ctx.SendGustToQueue(*entry, t);
     if (!player.GetCustomerAttended(kind)) {
       player.SetCustomerBeanProp(kind, [](CustomerBean& c) { c.attended = true; });
-      if (!anyGuideRuns()) {
-        const Customer& row = DataManager::Require().GetCustomer(kind);
-        UIManagers* ui = UIManagers::Instance;
-        if (ui && ui->GetWindow("CustomShowPanel")) {
-          Windows* shown = ui->GetShowedWindow();
-          ui->ShowWindow(shown ? shown->object().name() : "", "CustomShowPanel", &row);
-        } else {
-          Log::warning("no window \"CustomShowPanel\" to show customer kind {}", kind);
-        }
-      }
+      // The scene's first guest can come before the UI root has registered the windows; the announcement then
+      // waits for the end of this frame's start-up instead of being lost with the flag already set.
+      if (!anyGuideRuns()) invoke("AnnounceCustomer", 0.f, [this, kind] { AnnounceCustomer(kind); });
     }
   } catch (const std::exception& e) {
     Log::error("spawn guest failed， no unlocked guest:{}", e.what());
   }
+}
+
+void TouristsManager::AnnounceCustomer(int kind) {
+  const Customer& row = DataManager::Require().GetCustomer(kind);
+  UIManagers* ui = UIManagers::Instance;
+  if (!ui || !ui->GetWindow("CustomShowPanel")) {
+    Log::warning("no window \"CustomShowPanel\" to show customer kind {}", kind);
+    return;
+  }
+  Windows* shown = ui->GetShowedWindow();
+  ui->ShowWindow(shown ? shown->object().name() : "", "CustomShowPanel", &row);
 }
 
 Tourist& TouristsManager::CreateGuest(const GuestPrefab& prefab, Vec2 spawnPosition) {

@@ -86,6 +86,8 @@ class TouristsManager : public Engine::Component, public GuestExits, public Vici
  private:
   std::vector<Tourist*> nearby(Engine::Vec3 center, float r, int amount) const;
   void arrive(WatchArea* area);
+  // Opens the announcement of a customer kind seen for the first time.
+  void AnnounceCustomer(int kind);
   const GuestPrefab& prefabOf(int groupId) const;
   void despawn(Tourist& tourist);
   Engine::Routine defaultSpawnGuestRoutine();
