@@ -4,7 +4,6 @@
 set -euo pipefail
 bin="$1/bin/lumen-salon"
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
 cleanup() {
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
@@ -12,15 +11,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it is ready, so tests running side by side on one
+# machine never share a display, and a slow start under load is waited for.
+Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin" --size 540x960 --save-dir "$work/save" >"$work/game.log" 2>&1 &
 game=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window=$(xdotool search --name "Lumen Salon" 2>/dev/null | head -1) && [ -n "$window" ] && break
   sleep 0.1
 done
