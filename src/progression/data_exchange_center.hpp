@@ -11,12 +11,14 @@
 //     NotifyBody body("Tourist", static_cast<Engine::Object*>(&visitorObject));
 //     GameManager::Instance->OnNotify(Notify::HintSubjectDone, &body);
 //
-//   (any key; the object is the same Engine::Object* that the visitor's or the garbage's own event carried, or the
-//   object of the component it carried). An object that no hint points at is ignored, so raising it always is fine.
+//   (any key). The visitor events (Thief, Bully, Rich, Promoter, GetOut...) carry the visitor as a Tourist*, an
+//   AbstractGuest* or its Engine::Object*; the garbage events (MuchJunk, Junk) the garbage as an Engine::Object* or
+//   an Engine::Component* of it; HintSubjectDone the same object the subject's own event carried. An object that no hint points at is ignored, so raising it always is fine.
 //   A hint never holds the screen: its dialog tap ends it, and one that points at a HUD control ends when that
 //   control is tapped.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/notify.hpp"
 #include "engine/core/component.hpp"
@@ -34,43 +36,69 @@ namespace Lumen {
 struct Adorn;
 struct Employee;
 
-// What the reactions reach of the rest of the game. The boot fills it from the managers; a test fills it with
-// recorders. An empty function is skipped (the part of the game it stands for is missing).
+// What the reactions reach of the rest of the game. `GameExchangeLinks()` fills it from the managers; a test fills
+// it with recorders. An empty function is skipped (the part of the game it stands for is missing).
 struct ExchangeLinks {
   // Progress feeds.
   std::function<void(const std::string& group, int amount)> UpdateAchieve;
   std::function<void(int type, int value, int customerGroup)> AddDailyTaskFinishValue;
   std::function<void(long long amount, int kind)> AddMainTaskProgress;
+  // Saved flags.
+  std::function<bool()> TherapeuticCentreUnlocked;
+  std::function<bool(int group)> GetCustomerGuideFirst;
+  std::function<void(int group, bool first)> SetCustomerGuideFirst;
+  std::function<bool()> FinishJunkGuide;
+  std::function<void()> SetFinishJunkGuide;
+  std::function<void()> SetSettingRedDot;
+  std::function<void(bool done)> SetMailBoxGuid;
+  std::function<int(int group)> GetAdornLv;
+  std::function<void(int id)> AddOneSpices;
   // Presentation.
   std::function<void(int id)> SpawnBubbleAdron;
   std::function<void(const std::string& key)> PlaySound;
   std::function<void(const std::string& key)> ShowTips;
+  std::function<std::string(const std::string& key)> GetLanguageTxt;
   std::function<void()> HideAllWindow;
   // The name of the window shown on top, empty when none.
   std::function<std::string()> ShownWindow;
   // The camera: focus on a scene object, then run the action on arrival (an empty action: none).
   std::function<void(Engine::Object& target, std::function<void()> arrived)> Focus;
-  // The tutorial's state and its hint overlay. `target` is a UI image the hint points at (null: none).
-  std::function<bool()> GuideRunning;  // the strong or a weak guide runs
+  // The tutorial: whether the strong or a weak guide runs, and its hint overlay. `target` is the UI image the hint
+  // lets taps through to (null: none).
+  std::function<bool()> GuideRunning;
   std::function<void(Engine::Image* target, const std::string& key, int dialogPos, int fingerStyle, int showDialog,
                      int dir, std::function<void()> action)>
       ShowDialog;
   std::function<void()> HideDialog;
-  // The overlay's highlight (a UI image), and placing it: a size in canvas units, a centre at a screen point.
+  // The overlay's highlight and placing it: a size in canvas units; the size of a scene object's sprite or collider
+  // (times `fraction`) as the screen shows it; its centre at a screen point.
   std::function<Engine::Image*()> Highlight;
   std::function<void(Engine::Vec2 size)> SizeHighlight;
-  std::function<bool(const Engine::Object& subject, Engine::Vec2 worldOffset, Engine::Vec2& screen)> ScreenPoint;
+  std::function<void(Engine::Object& o, float fraction)> SizeHighlightToSprite;
+  std::function<void(Engine::Object& o, float fraction)> SizeHighlightToCollider;
   std::function<void(Engine::Vec2 screen)> PlaceHighlight;
+  // The screen point (pixels, y down) of a scene object's position raised by a world offset.
+  std::function<bool(const Engine::Object& o, Engine::Vec2 worldOffset, Engine::Vec2& screen)> ScreenPoint;
   std::function<Engine::Vec2()> ScreenSize;
-  // A scene object by path under a root object of the scene (null when absent), a HUD image by its path under the
-  // HUD panel, and showing the HUD's main-task button.
+  // A scene object by path under a root object of the scene; a HUD image by its path under the HUD panel; an image
+  // under the main canvas; null when absent.
   std::function<Engine::Object*(const std::string& root, const std::string& path)> SceneObject;
   std::function<Engine::Image*(const std::string& path)> HudImage;
+  std::function<Engine::Image*(const std::string& path)> CanvasImage;
   std::function<void()> ShowMainTaskButton;
-  // The floor: the first employee of a group, the number of garbage on the floor.
+  // Runs `tapped` once on the next tap of the control.
+  std::function<void(Engine::Image& control, std::function<void()> tapped)> OnControlTap;
+  // The spice garden's icon copied onto the HUD, and its flight to the bag button (then `landed`, the copy gone).
+  std::function<Engine::Object*(Engine::Object& garden)> CopySpiceIcon;
+  std::function<void(Engine::Object& icon, std::function<void()> landed)> FlyToBag;
+  // The floor: the first employee of a group; the number of garbage on the floor (unset: the garbage this listener
+  // was told of and that still lies there).
   std::function<Engine::Object*(int group)> FindEmployee;
   std::function<int()> GarbageCount;
 };
+
+// The links to the running game's managers.
+ExchangeLinks GameExchangeLinks();
 
 class DataExchangeCenter final : public Engine::Component {
  public:
@@ -113,6 +141,9 @@ class DataExchangeCenter final : public Engine::Component {
   void hintOnControl(const std::string& hudPath);
   void endHint();
   void subjectDone(const Engine::Object* subject);
+  void finishAdornUnlock(int group);
+  int GarbageCount() const;
+  std::string text(const std::string& key) const;
   // The weak guide on the highlight sized to a scene object's collider over its data scale (`fraction` of it).
   void hintOnCollider(Engine::Object& o, const std::string& key, int dialogPos, int fingerStyle, int showDialog,
                       float fraction = 1.f);
@@ -123,6 +154,7 @@ class DataExchangeCenter final : public Engine::Component {
   bool subjectTracked_ = false;
   Engine::Vec3 subjectAt_{};
   Engine::RoutineId garbageRoutine_;
+  std::vector<Engine::Handle<Engine::Object>> garbage_;
 };
 
 }  // namespace Lumen
