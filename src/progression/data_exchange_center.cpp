@@ -471,8 +471,20 @@ void DataExchangeCenter::hint(Engine::Image* target, const std::string& key, int
   subject_ = {};
   subjectTracked_ = false;
   hintUp_ = true;
-  // A hint with nothing after it ends on the dialog's tap, so that the overlay never stays over the screen.
-  std::function<void()> action = then ? std::move(then) : std::function<void()>([this] { endHint(); });
+  // A hint with nothing after it ends on the dialog's tap, so that the overlay never stays over the screen. What
+  // follows a hint comes on the next frame: the overlay runs the action held after a tap's own one in the same tap,
+  // which would end or skip the next hint at once.
+  std::function<void()> action;
+  if (then) {
+    action = [self = Handle<DataExchangeCenter>(this), then = std::move(then)] {
+      if (!self) return;
+      self->world().post([self, then] {
+        if (self) then();
+      });
+    };
+  } else {
+    action = [this] { endHint(); };
+  }
   links.ShowDialog(target, key, dialogPos, fingerStyle, showDialog, dir, std::move(action));
 }
 

@@ -311,6 +311,8 @@ TEST_F(ExchangeTest, TheSecondChairsHintLeadsToTheMainTaskButtonAndEndsWhenItIsT
   EXPECT_EQ(take(), (Lines{"sound putup", "achieve 300 1", "main 0 1", "hint key_guid_106 2010", "bubble 600"}));
   ASSERT_TRUE(dialogAction);
   dialogAction();
+  EXPECT_TRUE(take().empty());  // the next hint waits for the next frame
+  world.tick(0.016f);
   EXPECT_EQ(take(), (Lines{"show main task", "hud LeftMenu/MainTask", "hint  2000 on target"}));
   ASSERT_TRUE(tapped);
   tapped();
