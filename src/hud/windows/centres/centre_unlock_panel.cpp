@@ -15,7 +15,6 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "floor/floor_links.hpp"
-#include "hud/windows/hair/hair_common.hpp"
 #include "state/bean_manager.hpp"
 #include "tutorial/guide_manager.hpp"
 
@@ -102,7 +101,7 @@ void CentreUnlockPanel::UpdateUI() {
       ReadCentreOffer(row, store.GetPlayerPrestige(), store.GetPlayerSilver(), store.GetPlayerGold());
   unlockNeedNum->Language(offer.need);
   confirmTxt->Language(offer.price);
-  confirmImg->setSprite(HairWindows::CurrencySprite(offer.gold ? "Gold" : "Silver"));
+  confirmImg->setSprite(std::string(offer.gold ? "ui/icon_gold" : "ui/icon_silver"));
   confirmDisable->setActive(!offer.payable);
   unlockNeed->setActive(!offer.payable);
   confirm->interactable = offer.payable;
