@@ -13,9 +13,9 @@
 //
 //   (any key). The visitor events (Thief, Bully, Rich, Promoter, GetOut...) carry the visitor as a Tourist*, an
 //   AbstractGuest* or its Engine::Object*; the garbage events (MuchJunk, Junk) the garbage as an Engine::Object* or
-//   an Engine::Component* of it; HintSubjectDone the same object the subject's own event carried. An object that no hint points at is ignored, so raising it always is fine.
-//   A hint never holds the screen: its dialog tap ends it, and one that points at a HUD control ends when that
-//   control is tapped.
+//   an Engine::Component* of it; HintSubjectDone the same object the subject's own event carried. An object that no
+//   hint points at is ignored, so raising it always is fine. A hint never holds the screen: its dialog tap ends it, and
+//   one that points at a HUD control ends when that control is tapped.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,8 +23,8 @@
 #include "core/notify.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/core/routine.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/routine.hpp"
 
 namespace Lumen::Engine {
 class Image;
@@ -135,8 +135,8 @@ class DataExchangeCenter final : public Engine::Component {
   void hint(Engine::Image* target, const std::string& key, int dialogPos, int fingerStyle, int showDialog, int dir,
             std::function<void()> then = {});
   // Shows a hint over a scene subject; it ends when the subject is tapped, moves or is gone.
-  void hintOnSubject(Engine::Object& subject, const std::string& key, int dialogPos, int fingerStyle,
-                     int showDialog, int dir);
+  void hintOnSubject(Engine::Object& subject, const std::string& key, int dialogPos, int fingerStyle, int showDialog,
+                     int dir);
   // Shows a hint on a HUD control, ended by a tap on that control.
   void hintOnControl(const std::string& hudPath);
   void endHint();

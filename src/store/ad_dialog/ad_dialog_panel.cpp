@@ -38,8 +38,8 @@ const Row* rowIn(const std::any& context) {
 
 // "{0} s sooner!" rising over the middle of the salon.
 void soonerText(World* world, int seconds) {
-  const std::string text = Utils::FillPlaceholders(DataManager::Require().GetLanguageTxt("key_jiasutuixiao"),
-                                                   {std::to_string(seconds)});
+  const std::string text =
+      Utils::FillPlaceholders(DataManager::Require().GetLanguageTxt("key_jiasutuixiao"), {std::to_string(seconds)});
   Engine::Object* camera = world ? world->find("Camera") : nullptr;
   if (CoinThrower::Instance && camera)
     CoinThrower::Instance->ShowTimeText(*camera, text);
@@ -100,13 +100,12 @@ void ADDialogPanel::OnConfirm() {
     const AdsPage page = offer.kind == AdOffer::Kind::Letter ? AdsPage::formula : AdsPage::hair_employee;
     World* world = &this->world();
     // The offer is held by the request: the reward is for what was offered when the advert started.
-    ads->TryPlayRewardAd(
-        page,
-        [offer, world](const std::string&) {
-          Engine::Object* where = world ? world->find("Camera") : nullptr;
-          Grant(offer, where);
-        },
-        {});
+    ads->TryPlayRewardAd(page,
+                         [offer, world](const std::string&) {
+                           Engine::Object* where = world ? world->find("Camera") : nullptr;
+                           Grant(offer, where);
+                         },
+                         {});
   }
   close();
 }

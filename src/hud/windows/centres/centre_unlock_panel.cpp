@@ -106,7 +106,8 @@ void CentreUnlockPanel::UpdateUI() {
   unlockNeed->setActive(!offer.payable);
   confirm->interactable = offer.payable;
   if (kind_.colourPrice)
-    if (auto* text = confirmTxt->object().get<Text>()) text->style.outlineColor = offer.payable ? GreenColor : GrayColor;
+    if (auto* text = confirmTxt->object().get<Text>())
+      text->style.outlineColor = offer.payable ? GreenColor : GrayColor;
   if (GuideManager::Instance) GuideManager::Instance->HideFigner();
 }
 
@@ -132,9 +133,10 @@ void CentreUnlockPanel::OnConfirm() {
   guide->ShowDialog(nullptr, kind_.dialogKey, 2, 0, 1, 0, [self] {
     if (GuideManager::Instance) GuideManager::Instance->HideDialog();
     // The gift's own hints come up on the next frame, so that this tap does not also run and skip them.
-    if (self) self->world().post([self] {
-      if (self) self->GiveFirstBuilding();
-    });
+    if (self)
+      self->world().post([self] {
+        if (self) self->GiveFirstBuilding();
+      });
   });
 }
 

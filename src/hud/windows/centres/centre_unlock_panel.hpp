@@ -27,9 +27,9 @@ struct UnlockFunc;
 // What the window shows for an unlock row and the player's purse.
 struct CentreOffer {
   bool payable = false;
-  bool gold = false;          // the price is in gold (else silver)
-  std::string need;           // the first requirement's value, as the row writes it
-  std::string price;          // the price, shortened
+  bool gold = false;  // the price is in gold (else silver)
+  std::string need;   // the first requirement's value, as the row writes it
+  std::string price;  // the price, shortened
 };
 // Requirements are paired by position; a pair of type "0" asks for prestige of at least its value, any other type
 // is never met.
@@ -37,12 +37,12 @@ CentreOffer ReadCentreOffer(const UnlockFunc& row, int64_t prestige, int64_t sil
 
 // What tells the twins apart.
 struct CentreKind {
-  int unlockId;                // the UnlockFunc row
-  const char* window;          // its own name
-  const char* dialogKey;       // the closing dialog
-  int firstBuilding;           // given at level 1 when the dialog is tapped
-  bool colourPrice;            // the price's outline tells whether it is payable
-  bool reportGold;             // a gold payment is reported as "perfume_unlock"
+  int unlockId;           // the UnlockFunc row
+  const char* window;     // its own name
+  const char* dialogKey;  // the closing dialog
+  int firstBuilding;      // given at level 1 when the dialog is tapped
+  bool colourPrice;       // the price's outline tells whether it is payable
+  bool reportGold;        // a gold payment is reported as "perfume_unlock"
 };
 
 class CentreUnlockPanel : public BasicWindow {
