@@ -4,6 +4,7 @@
 #include "hud/windows/adorn/adorn_info_panel.hpp"
 #include "hud/windows/adorn/adorn_item.hpp"
 #include "hud/windows/adorn/adorn_panel.hpp"
+#include "hud/windows/centres/centre_unlock_panel.hpp"
 #include "hud/windows/custom/custom_info_panel.hpp"
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
@@ -21,6 +22,8 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<CustomItem>("CustomItem");
   layouts.registerType<CustomInfoPanel>("CustomInfoPanel");
   layouts.registerType<CustomShowPanel>("CustomShowPanel");
+  layouts.registerType<NewFuncPanel>("NewFuncPanel");
+  layouts.registerType<NewFuncPanel_2>("NewFuncPanel_2");
 }
 
 }  // namespace Lumen
