@@ -1,5 +1,6 @@
 #include "floor/stations/beauty_bed_server.hpp"
 
+#include "engine/anim/skeleton.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -38,8 +39,17 @@ BeautyStation::Callback MeiRongServer::WorkOf(Service& service, Tourist& guest) 
     if (!self || !at || !g) return;
     if (Object* bed = self->meirongBed.get()) self->ShowProgress(*bed, kDuration);
     g->PlayMeiRong(at->WorkerPoint());
-    self->invoke("blanket", kBlanketDelay, [self] {
-      if (self) ShowBlanket(self->FirstService(), true);
+    self->invoke("blanket", kBlanketDelay, [self, at, g] {
+      if (!self) return;
+      // Faded out and in again at the bed by now: he lies along the mattress, the blanket drawn over him.
+      if (at && g && at->state == ServiceState::Work) {
+        Vec3 p = at->WorkerPoint();
+        g->object().setPosition({p.x + kLieOffset.x, p.y + kLieOffset.y, g->object().position().z});
+        g->object().setRotation(kLieRotation);
+        // Sorted with the bed's pieces by his feet again, so the blanket in front of him covers him.
+        if (auto* body = g->object().get<Skeleton>()) body->sortingOrder = 0;
+      }
+      ShowBlanket(self->FirstService(), true);
     });
   };
 }

@@ -5,6 +5,7 @@
 //
 //   <Object name="BeautyServer"><MeiRongServer serviceType="Facial" queue="BeautyServerQueue"
 //     worker="meirongchuang/BeauticianSpot/Beautician"/> <Object name="meirongchuang">...</Object></Object>
+#include "engine/core/math.hpp"
 #include "floor/stations/beauty_station.hpp"
 
 namespace Lumen {
@@ -14,6 +15,9 @@ class MeiRongServer : public BeautyStation {
   static constexpr float kDuration = 10;
   static constexpr float kBlanketDelay = 0.8f;
   static constexpr const char* kBedChild = "meirongchuang";
+  // Where a lying customer's feet are from the bed's worker spot, and how he is turned to lie on the mattress.
+  static constexpr Engine::Vec2 kLieOffset{-0.8f, 0.66f};
+  static constexpr float kLieRotation = -90;
 
   // The bed, which the bar follows; found among the children when the station starts.
   Engine::Handle<Engine::Object> meirongBed;
