@@ -11,11 +11,16 @@
 #include "floor/speech/dialog_box.hpp"
 #include "floor/speech/dialog_manager.hpp"
 #include "floor/staff/employee_hairstylist.hpp"
+#include "floor/stations/beauty_bed_server.hpp"
 #include "floor/stations/dummy_service.hpp"
+#include "floor/stations/foot_massage_server.hpp"
 #include "floor/stations/haircut_bubble.hpp"
 #include "floor/stations/haircut_server.hpp"
+#include "floor/stations/nail_art_server.hpp"
+#include "floor/stations/passive_income.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
+#include "floor/stations/spa_server.hpp"
 #include "floor/visuals/scaled_spine_effect.hpp"
 #include "floor/visuals/server_progressbar.hpp"
 #include "floor/visuals/spine_service.hpp"
@@ -58,6 +63,11 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<ScaledSpineEffect>("ScaledSpineEffect");
   layouts.registerType<ServerProgressbar>("ServerProgressbar");
   layouts.registerType<ServerBubble>("ServerBubble");
+  layouts.registerType<MeiRongServer>("MeiRongServer");
+  layouts.registerType<NailArtServer>("NailArtServer");
+  layouts.registerType<SPAServer>("SPAServer");
+  layouts.registerType<ZuliaoServer>("ZuliaoServer");
+  layouts.registerType<ServiceTip>("ServiceTip");
 }
 
 }  // namespace Lumen
