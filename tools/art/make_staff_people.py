@@ -137,7 +137,7 @@ def portrait(name, look, bg):
     if fa: head += mp.face_acc(fa)
     if ha: head += hat(ha)
     torso_ = G(0, 92, recolour(mp.torso(STAFF_BY_LOOK[name][1], col), 'shirt', col) + (mp.body_acc(ba) if ba else ''), 1.3)
-    inner = G(0, 10, torso_ + G(0, -6, head, 1), .62) + G(30, 26, prop(STAFF_BY_LOOK[name][11]), PROP_K.get(STAFF_BY_LOOK[name][11], .5), -20)
+    inner = G(0, 10, torso_ + G(0, -6, head, 1), .62) + G(28, 22, prop(STAFF_BY_LOOK[name][11]), PROP_K.get(STAFF_BY_LOOK[name][11], .5), -20)
     ring = C(0, 0, 58, CREAM) + C(0, 0, 50, bg, 0)
     clip = f'<clipPath id="c"><circle cx="0" cy="0" r="50"/></clipPath>'
     mp.drawing(PRE + name, ring + clip + f'<g clip-path="url(#c)">{inner}</g>' + C(0, 0, 50, 'none', 4).replace('fill="none"', 'fill="none"'), (-62, -62, 124, 124))
@@ -166,7 +166,7 @@ def rest_effect():
 
 STAFF_BY_LOOK = {}
 # how big each prop is drawn in a portrait
-PROP_K = {'broom': .34, 'register': .5, 'tray': .55, 'baton': .5, 'letter': .7, 'toolbox': .5, 'megaphone': .45, 'scissors': .7, 'clipboard': .55}
+PROP_K = {'broom': .42, 'register': .7, 'tray': .7, 'baton': .62, 'letter': 1, 'toolbox': .7, 'megaphone': .62, 'scissors': .95, 'clipboard': .75}
 
 
 def main():
