@@ -138,9 +138,11 @@ def portrait(name, look, bg):
     if ha: head += hat(ha)
     torso_ = G(0, 92, recolour(mp.torso(STAFF_BY_LOOK[name][1], col), 'shirt', col) + (mp.body_acc(ba) if ba else ''), 1.3)
     inner = G(0, 10, torso_ + G(0, -6, head, 1), .62) + G(28, 22, prop(STAFF_BY_LOOK[name][11]), PROP_K.get(STAFF_BY_LOOK[name][11], .5), -20)
-    ring = C(0, 0, 58, CREAM) + C(0, 0, 50, bg, 0)
-    clip = f'<clipPath id="c"><circle cx="0" cy="0" r="50"/></clipPath>'
-    mp.drawing(PRE + name, ring + clip + f'<g clip-path="url(#c)">{inner}</g>' + C(0, 0, 50, 'none', 4).replace('fill="none"', 'fill="none"'), (-62, -62, 124, 124))
+    # A rounded card in the employee's colour; the figure runs off its lower edge, where the drawing's own bounds cut
+    # it (the rasteriser draws no clip paths).
+    card = R(-60, -60, 120, 120, 22, bg, 0) + C(0, -8, 40, CREAM, 0)
+    frame = R(-60, -60, 120, 120, 22, 'none', 4)
+    mp.drawing(PRE + name, card + inner + frame, (-62, -62, 124, 124))
 
 
 def rest_effect():
