@@ -11,6 +11,8 @@
 #include "floor/speech/dialog_box.hpp"
 #include "floor/speech/dialog_manager.hpp"
 #include "floor/staff/employee_hairstylist.hpp"
+#include "floor/staff/employee_manager.hpp"
+#include "floor/staff/employees.hpp"
 #include "floor/stations/beauty_bed_server.hpp"
 #include "floor/stations/dummy_service.hpp"
 #include "floor/stations/foot_massage_server.hpp"
@@ -68,6 +70,16 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<SPAServer>("SPAServer");
   layouts.registerType<ZuliaoServer>("ZuliaoServer");
   layouts.registerType<ServiceTip>("ServiceTip");
+  layouts.registerType<EmployeeManager>("EmployeeManager");
+  layouts.registerType<EmployeeCashier>("EmployeeCashier");
+  layouts.registerType<EmployeeCleaner>("EmployeeCleaner");
+  layouts.registerType<EmployeeFuwuYuan>("EmployeeFuwuYuan");
+  layouts.registerType<EmployeeGuard>("EmployeeGuard");
+  layouts.registerType<EmployeeTuiXiaoYuanXiaoDi>("EmployeeTuiXiaoYuanXiaoDi");
+  layouts.registerType<EmployeeWeiHuYuanXiaoFan>("EmployeeWeiHuYuanXiaoFan");
+  layouts.registerType<EmployeeXuanchuanyuan>("EmployeeXuanchuanyuan");
+  layouts.registerType<EmployeeXueTuXiaoAi>("EmployeeXueTuXiaoAi");
+  layouts.registerType<EmployeeZongjan>("EmployeeZongjan");
 }
 
 }  // namespace Lumen
