@@ -11,6 +11,8 @@
 #include "floor/speech/dialog_box.hpp"
 #include "floor/speech/dialog_manager.hpp"
 #include "floor/staff/employee_hairstylist.hpp"
+#include "floor/staff/employee_manager.hpp"
+#include "floor/staff/employees.hpp"
 #include "floor/stations/dummy_service.hpp"
 #include "floor/stations/haircut_bubble.hpp"
 #include "floor/stations/haircut_server.hpp"
@@ -58,6 +60,16 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<ScaledSpineEffect>("ScaledSpineEffect");
   layouts.registerType<ServerProgressbar>("ServerProgressbar");
   layouts.registerType<ServerBubble>("ServerBubble");
+  layouts.registerType<EmployeeManager>("EmployeeManager");
+  layouts.registerType<EmployeeCashier>("EmployeeCashier");
+  layouts.registerType<EmployeeCleaner>("EmployeeCleaner");
+  layouts.registerType<EmployeeFuwuYuan>("EmployeeFuwuYuan");
+  layouts.registerType<EmployeeGuard>("EmployeeGuard");
+  layouts.registerType<EmployeeTuiXiaoYuanXiaoDi>("EmployeeTuiXiaoYuanXiaoDi");
+  layouts.registerType<EmployeeWeiHuYuanXiaoFan>("EmployeeWeiHuYuanXiaoFan");
+  layouts.registerType<EmployeeXuanchuanyuan>("EmployeeXuanchuanyuan");
+  layouts.registerType<EmployeeXueTuXiaoAi>("EmployeeXueTuXiaoAi");
+  layouts.registerType<EmployeeZongjan>("EmployeeZongjan");
 }
 
 }  // namespace Lumen
