@@ -137,15 +137,36 @@ def portrait(name, look, bg):
     if fa: head += mp.face_acc(fa)
     if ha: head += hat(ha)
     torso_ = G(0, 92, recolour(mp.torso(STAFF_BY_LOOK[name][1], col), 'shirt', col) + (mp.body_acc(ba) if ba else ''), 1.3)
-    inner = G(0, 10, torso_ + G(0, -6, head, 1), .62) + G(30, 26, prop(STAFF_BY_LOOK[name][11]), PROP_K.get(STAFF_BY_LOOK[name][11], .5), -20)
+    inner = G(0, 10, torso_ + G(0, -6, head, 1), .62) + G(28, 22, prop(STAFF_BY_LOOK[name][11]), PROP_K.get(STAFF_BY_LOOK[name][11], .5), -20)
     ring = C(0, 0, 58, CREAM) + C(0, 0, 50, bg, 0)
     clip = f'<clipPath id="c"><circle cx="0" cy="0" r="50"/></clipPath>'
     mp.drawing(PRE + name, ring + clip + f'<g clip-path="url(#c)">{inner}</g>' + C(0, 0, 50, 'none', 4).replace('fill="none"', 'fill="none"'), (-62, -62, 124, 124))
 
 
+def rest_effect():
+    """Three Z letters rising over a resting employee's head and fading, looping (effects/staff_rest)."""
+    z = mp.part(PRE + 'rest_z', P('M-10 -12 L10 -12 L10 -7 L-3 6 L10 6 L10 12 L-10 12 L-10 7 L3 -6 L-10 -6 Z', '#679ACA', 3)
+                + L('M-7 -9 L6 -9', WHITE, 2, .6))
+    bones = ''.join(f'\n  <bone name="z{i}" parent="root" x="{18 + 14 * i}" y="{196 + 10 * i}"/>' for i in range(3))
+    slots = [f'  <slot name="z{i}" bone="z{i}" attachment="z" color="#ffffff00"/>' for i in range(3)]
+    lines = [z.xml(f'z{i}', 'z') for i in range(3)]
+    c = Clip('zzz', 2.8, 'the Zs rise one after another, swaying, and fade, looping')
+    for i in range(3):
+        t0 = round(i * .5, 2)
+        rise = [(0, 0, 0, 'linear')] + ([(t0, 0, 0, 'linear')] if t0 else []) + [ (round(t0 + .6, 2), -6, 22, 'linear'), (round(t0 + 1.2, 2), 6, 44, 'linear')]
+        c.move(f'z{i}', *(rise + ([(2.8, 6, 44, 'linear')] if t0 + 1.2 < 2.8 else [])))
+        c.scale(f'z{i}', (0, .6 + .2 * i, .6 + .2 * i))
+        c.tint(f'z{i}', *([(0, '#ffffff00')] if t0 else []), (round(t0, 2), '#ffffff00'), (round(t0 + .2, 2), '#ffffffff'), (round(t0 + 1.2, 2), '#ffffff00'), (2.8, '#ffffff00'))
+    body = ['<?xml version="1.0" encoding="utf-8"?>',
+            '<!-- Over a resting employee (origin at his feet): Zs rising and fading. Written by make_staff_people.py. -->',
+            '<skeleton scale="0.01">', '  <bone name="root"/>' + bones] + slots
+    body += ['  <skin name="default">'] + lines + ['  </skin>', c.xml(), '</skeleton>', '']
+    (mp.ASSETS / 'skeletons' / 'effects' / 'staff_rest.xml').write_text('\n'.join(body))
+
+
 STAFF_BY_LOOK = {}
 # how big each prop is drawn in a portrait
-PROP_K = {'broom': .34, 'register': .5, 'tray': .55, 'baton': .5, 'letter': .7, 'toolbox': .5, 'megaphone': .45, 'scissors': .7, 'clipboard': .55}
+PROP_K = {'broom': .42, 'register': .7, 'tray': .7, 'baton': .62, 'letter': 1, 'toolbox': .7, 'megaphone': .62, 'scissors': .95, 'clipboard': .75}
 
 
 def main():
@@ -166,6 +187,7 @@ def main():
     for i, kind in enumerate(STAFF):
         STAFF_BY_LOOK['emp_' + kind] = STAFF[kind]
         portrait('emp_' + kind, looks[kind], bgs[i])
+    rest_effect()
     # the receptionist who greets the player in the tutorial: the cashier's look at the front desk
     STAFF_BY_LOOK['qiantai'] = STAFF['cashier']
     portrait('qiantai', looks['cashier'], '#FFE9A8')
