@@ -122,7 +122,7 @@ void EmployeeInfoPanel::UpdateUI() {
   const bool working = store.GetEmployeeState(group) == 1;
   WorkIcon->setActive(working);
   RestIcon->setActive(!working);
-  Icon->setSprite(Portrait(world(), CurrEmployee.Icon));
+  Icon->setSprite(Portrait(world(), CurrEmployee.Icon, CurrEmployee.DialogHead));
   Icon->object().setActive(Icon->sprite() != nullptr);
   Name->setText(Localise(CurrEmployee.Name));
 

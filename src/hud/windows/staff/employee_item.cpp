@@ -68,9 +68,9 @@ void EmployeeItem::SetData(const Employee& row) {
   if (RedDotSystem::Instance) RedDotSystem::Instance->AddRedDot(*redDotNode);
   if (L > 0 && row.Level >= 1) LastEmployee = &(*rows)[row.Level - 1];
 
-  if (portrait_ != row.Icon || !Icon->sprite()) {
+  if (portraitWanted_ && portrait_ != row.Icon) {
     portrait_ = row.Icon;
-    Icon->setSprite(Portrait(world(), row.Icon));
+    Icon->setSprite(Portrait(world(), row.Icon, row.DialogHead));
   }
   Icon->object().setActive(Icon->sprite() != nullptr);
   level->setText("LV" + std::to_string(L));
@@ -117,6 +117,12 @@ void EmployeeItem::SetData(const Employee& row) {
     Costcost->setActive(false);
     LastEmployee = &(*rows)[std::clamp(L, 0, count - 1)];
   }
+}
+
+void EmployeeItem::ShowPortrait() {
+  if (portraitWanted_) return;
+  portraitWanted_ = true;
+  if (CurrEmployee) SetData(*CurrEmployee);
 }
 
 void EmployeeItem::OnTap() {

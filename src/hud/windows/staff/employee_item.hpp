@@ -44,6 +44,9 @@ class EmployeeItem final : public Engine::Component {
   const Employee* LastEmployee = nullptr;
 
   void SetData(const Employee& row);
+  // Loads the portrait from now on; the list asks for it when it is first shown, so that the scene's start does not
+  // draw every portrait.
+  void ShowPortrait();
   // The tap, after the press animation.
   void OnTap();
 
@@ -54,6 +57,7 @@ class EmployeeItem final : public Engine::Component {
   Engine::Handle<ImageText> cost_;
   std::string portrait_;  // the portrait path shown, so that a refresh does not look it up again
   bool found_ = false;
+  bool portraitWanted_ = false;
 };
 
 }  // namespace Lumen

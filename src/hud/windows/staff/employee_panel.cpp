@@ -78,6 +78,11 @@ void EmployeePanel::refill() {
     if (item && item->CurrEmployee) item->SetData(*item->CurrEmployee);
 }
 
+void EmployeePanel::WindowShowing() {
+  for (auto& item : EmployeeItems)
+    if (item) item->ShowPortrait();
+}
+
 void EmployeePanel::WindowShowed() { refreshBadges(); }
 
 void EmployeePanel::update() {

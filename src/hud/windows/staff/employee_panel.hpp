@@ -29,6 +29,7 @@ class EmployeePanel final : public BasicWindow {
 
   void Init() override;
   void UpdateUI() override;
+  void WindowShowing() override;
   void WindowShowed() override;
   void WindowsDestroy() override;
   void update() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/res/res.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/utils/utils.hpp"
 #include "core/windows/ui_managers.hpp"
@@ -13,16 +14,21 @@ namespace Lumen::StaffWindows {
 
 using namespace Engine;
 
-const Sprite* Portrait(World& world, const std::string& icon) {
-  if (icon.empty()) return nullptr;
+const Sprite* Portrait(World& world, const std::string& icon, const std::string& head) {
   std::string path = icon;
   std::replace(path.begin(), path.end(), '\\', '/');
+  const Sprite* sprite = nullptr;
   try {
-    return Utils::GetRes<Sprite>(world, path);
+    if (!path.empty()) sprite = Utils::GetRes<Sprite>(world, path);
   } catch (const NotFoundError&) {
-    Log::warning("no employee portrait at {} yet", path);
-    return nullptr;
+    sprite = nullptr;
   }
+  if (sprite) return sprite;
+  // The employee's head, as the greeting shows it, stands in for a portrait that is not drawn.
+  if (Res::Instance && !head.empty())
+    if (const Sprite* face = Res::Instance->GetSpriteByName(head, Res::RESTYPE::EmployeeHeads)) return face;
+  Log::warning("no employee portrait at {} yet", path);
+  return nullptr;
 }
 
 const Sprite* ResourceSprite(World& world, const std::string& key) {

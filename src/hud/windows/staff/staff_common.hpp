@@ -13,8 +13,9 @@ class World;
 
 namespace Lumen::StaffWindows {
 
-// The portrait at a row's `Icon` path (backslashes read as slashes); null, with a warning, while it is not drawn.
-const Engine::Sprite* Portrait(Engine::World& world, const std::string& icon);
+// The portrait at a row's `Icon` path (backslashes read as slashes), else the employee's head `head` among the
+// employee heads; null, with a warning, while neither is drawn.
+const Engine::Sprite* Portrait(Engine::World& world, const std::string& icon, const std::string& head);
 // "Silver", "Gold" or "Prestige" by the resource table; null when it is missing.
 const Engine::Sprite* ResourceSprite(Engine::World& world, const std::string& key);
 // The time of the salon's clock, as the red dots read it (the zero time without them).
