@@ -270,6 +270,11 @@ void EmployeeInfoPanel::OnClickUnLock() {
                       canvas->Currency[2]->position(), std::to_string(d), 10);
   }
 
+  // The lock is part of the purchase and is stored before the greeting, which only shows.
+  UnLockTime = StaffWindows::Now() + std::chrono::minutes(CurrEmployee.UpdateTime);
+  store.SetEmployeeUnlockCD(group, UnLockTime);
+  TimeSpeedNumber->setText(std::to_string(capsulesFor(SecondsLeft(StaffWindows::Now(), UnLockTime))));
+  ShowTime = true;
   if (L == 0 && store.GetEmployeeLv(group) == 1) {
     if (UIManagers) UIManagers->HideAllWindow();
     GuideManager* guide = GuideManager::Instance;
@@ -282,10 +287,6 @@ void EmployeeInfoPanel::OnClickUnLock() {
     }
   }
 
-  UnLockTime = StaffWindows::Now() + std::chrono::minutes(CurrEmployee.UpdateTime);
-  store.SetEmployeeUnlockCD(group, UnLockTime);
-  TimeSpeedNumber->setText(std::to_string(capsulesFor(SecondsLeft(StaffWindows::Now(), UnLockTime))));
-  ShowTime = true;
   HideWindow(kName);
 }
 
