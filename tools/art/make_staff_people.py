@@ -155,7 +155,7 @@ def rest_effect():
         t0 = round(i * .5, 2)
         rise = [(0, 0, 0, 'linear')] + ([(t0, 0, 0, 'linear')] if t0 else []) + [ (round(t0 + .6, 2), -6, 22, 'linear'), (round(t0 + 1.2, 2), 6, 44, 'linear')]
         c.move(f'z{i}', *(rise + ([(2.8, 6, 44, 'linear')] if t0 + 1.2 < 2.8 else [])))
-        c.scale(f'z{i}', (0, .6 + .2 * i, .6 + .2 * i))
+        c.scale(f'z{i}', (0, 1 + .3 * i, 1 + .3 * i))
         c.tint(f'z{i}', *([(0, '#ffffff00')] if t0 else []), (round(t0, 2), '#ffffff00'), (round(t0 + .2, 2), '#ffffffff'), (round(t0 + 1.2, 2), '#ffffff00'), (2.8, '#ffffff00'))
     body = ['<?xml version="1.0" encoding="utf-8"?>',
             '<!-- Over a resting employee (origin at his feet): Zs rising and fading. Written by make_staff_people.py. -->',

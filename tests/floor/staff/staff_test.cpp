@@ -6,6 +6,7 @@
 #include "core/tables/data_manager.hpp"
 #include "engine/physics/collider.hpp"
 #include "floor/guests/tourists_manager.hpp"
+#include "floor/pickups/drop_coin.hpp"
 #include "floor/staff/employee_manager.hpp"
 #include "floor/staff/employees.hpp"
 #include "floor/staff/staff_links.hpp"
@@ -259,6 +260,54 @@ TEST_F(StaffTest, ThePostmanComesBackOnceWhateverTheWorkPeriodsStarted) {
   live(1.5f);
   EXPECT_LT(postman.object().position().x, 10 - 2.4f);
   EXPECT_FALSE(postman.Watching());
+}
+
+TEST_F(StaffTest, TheCashierPicksUpOnlyACoinNobodyHasCollected) {
+  hire(100, 1, 1, in(240));
+  auto& cashier = employee<EmployeeCashier>("Cashier", 100);
+  cashier.object().add<Engine::BoxCollider>().isTrigger = true;
+  manager({&cashier});
+  live(0.2f);
+  Object& c = world.create("Coin");
+  c.setTag("coin");
+  auto& box = c.add<Engine::BoxCollider>();
+  auto& coin = c.add<DropCoin>();
+  coin.isCollected = true;
+  cashier.onTriggerEnter(box);
+  EXPECT_FALSE(cashier.isPicking);
+  coin.isCollected = false;
+  cashier.onTriggerEnter(box);
+  EXPECT_TRUE(cashier.isPicking);
+  EXPECT_TRUE(cashier.character->agent().isPaused);
+  Object& other = world.create("Other");
+  other.setTag("garbage");
+  cashier.onTriggerEnter(other.add<Engine::BoxCollider>());
+  EXPECT_TRUE(cashier.isPicking);
+  live(1.2f);  // the pick-up is over (without a rig, after a second): he walks on
+  EXPECT_FALSE(cashier.isPicking);
+  EXPECT_FALSE(cashier.character->agent().isPaused);
+}
+
+TEST_F(StaffTest, ThePublicistBringsGuestsOnArrivalAndThenRests) {
+  Object& guests = world.create("Guests");
+  guests.setActive(false);
+  auto& tourists = guests.add<TouristsManager>();
+  TouristsManager::Instance = &tourists;
+  hire(600, 1, 0, in(-1));
+  auto& publicist = employee<EmployeeXuanchuanyuan>("Publicist", 600);
+  Object& spot = world.create("Spot");
+  spot.setPosition({1, 0, 0});
+  publicist.workPositionTran = &spot;
+  manager({&publicist});
+  live(0.2f);
+  EXPECT_TRUE(publicist.IsWorking());
+  int before = tourists.bonusGuestAmount;
+  live(0.6f);  // there, promoting
+  EXPECT_EQ(tourists.bonusGuestAmount, before + 3);
+  EXPECT_TRUE(publicist.IsWorking());
+  live(1.2f);
+  EXPECT_FALSE(publicist.IsWorking());
+  EXPECT_EQ(store->GetEmployeeState(600), 0);
 }
 
 TEST(PostmanCountdown, ShowsHoursPastADay) {
