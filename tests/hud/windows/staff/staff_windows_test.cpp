@@ -211,7 +211,7 @@ TEST(StaffRules, ItemPriceAndLockFill) {
 }
 
 // The list holds every employee, counts the hired ones, locks the cashier behind her building and refuses the
-// treatment-centre employee; missing portraits leave the wells empty without an error.
+// treatment-centre employee and the one behind an advert; missing portraits leave the wells empty without an error.
 TEST_F(StaffWindowsTest, TheListShowsLocksPricesAndTheHiredCount) {
   start();
   setSilver(600);
@@ -246,6 +246,14 @@ TEST_F(StaffWindowsTest, TheListShowsLocksPricesAndTheHiredCount) {
   EXPECT_FALSE(on(cashier, "Unlock"));
   EXPECT_EQ(text(list().object(), "Hired/UnlockNumber"), "1/5");
   EXPECT_TRUE(on(item(200), "Work"));
+
+  // Locked behind an advert: the advert dialog is asked for, and while this salon has none nothing opens.
+  store->SetEmployeeADLock(900, true);
+  ui.frame();
+  EXPECT_TRUE(on(item(900), "Lock"));
+  item(900).require<EmployeeItem>().OnTap();
+  ui.run(0.6f);
+  EXPECT_FALSE(isShown("EmployeeInfoPanel"));
 }
 
 // Hiring by the button charges the price, grants the prestige of the level, starts the lock of the hired level,
