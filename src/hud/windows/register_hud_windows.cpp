@@ -9,6 +9,7 @@
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
+#include "hud/windows/staff/staff_windows.hpp"
 
 namespace Lumen {
 
@@ -24,6 +25,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<CustomShowPanel>("CustomShowPanel");
   layouts.registerType<NewFuncPanel>("NewFuncPanel");
   layouts.registerType<NewFuncPanel_2>("NewFuncPanel_2");
+  registerStaffWindowTypes(layouts);
 }
 
 }  // namespace Lumen
