@@ -24,6 +24,11 @@
 #include "floor/walking/spine_character.hpp"
 #include "floor/walking/spine_effect.hpp"
 #include "floor/watch_area.hpp"
+#include "floor/yard/area_locks.hpp"
+#include "floor/yard/cats.hpp"
+#include "floor/yard/decorations.hpp"
+#include "floor/yard/garbage.hpp"
+#include "floor/yard/tip_counter.hpp"
 
 namespace Lumen {
 
@@ -58,6 +63,20 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<ScaledSpineEffect>("ScaledSpineEffect");
   layouts.registerType<ServerProgressbar>("ServerProgressbar");
   layouts.registerType<ServerBubble>("ServerBubble");
+  layouts.registerType<GarbageManager>("GarbageManager");
+  layouts.registerType<Garbage>("Garbage");
+  layouts.registerType<CatsManager>("CatsManager");
+  layouts.registerType<Cat>("Cat");
+  layouts.registerType<CatSpineCharacter>("CatSpineCharacter");
+  layouts.registerType<XiaoFeiPanelController>("XiaoFeiPanelController");
+  layouts.registerType<BackYardLock>("BackYardLock");
+  layouts.registerType<XiangShuiLock>("XiangShuiLock");
+  layouts.registerType<DecorationManager>("DecorationManager");
+  layouts.registerType<Decorator>("Decorator");
+  layouts.registerType<FireworksController>("FireworksController");
+  layouts.registerType<XuanchuanQiQiuRen>("XuanchuanQiQiuRen");
+  layouts.registerType<CharacterQiantai>("CharacterQiantai");
+  layouts.registerType<CubeRun>("CubeRun");
 }
 
 }  // namespace Lumen
