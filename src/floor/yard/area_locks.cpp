@@ -6,7 +6,9 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "floor/camera/zoom_in_zoom_out.hpp"
+#include "floor/pickups/ui_placement.hpp"
 #include "floor/yard/yard_windows.hpp"
 #include "state/bean_manager.hpp"
 
@@ -82,7 +84,11 @@ void AreaLock::update() {
   if (!isLocked) return;
   if (Object* label = TipsPanel.get()) {
     Vec3 at = object().position();
-    label->setPosition({at.x + offSet.x, at.y + offSet.y, label->position().z});
+    Vec3 to{at.x + offSet.x, at.y + offSet.y, label->position().z};
+    if (label->get<RectTransform>())
+      PlaceUiAt(*label, to);
+    else
+      label->setPosition(to);
   }
 }
 

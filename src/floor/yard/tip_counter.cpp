@@ -8,8 +8,10 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "floor/game_context.hpp"
+#include "floor/pickups/ui_placement.hpp"
 #include "floor/stations/service.hpp"
 #include "floor/yard/yard_windows.hpp"
 #include "state/bean_manager.hpp"
@@ -87,7 +89,11 @@ void XiaoFeiPanelController::follow() {
   Object* counter = xiaofeiTaiTran.get();
   if (!counter) return;
   Vec3 at = counter->position();
-  object().setPosition({at.x + offset.x, at.y + offset.y, object().position().z});
+  Vec3 to{at.x + offset.x, at.y + offset.y, object().position().z};
+  if (object().get<RectTransform>())
+    PlaceUiAt(object(), to);
+  else
+    object().setPosition(to);
 }
 
 void XiaoFeiPanelController::start() {

@@ -8,6 +8,8 @@
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
+#include "hud/windows/new_year/new_year_adorn.hpp"
+#include "hud/windows/tip_box/tip_panel.hpp"
 
 namespace Lumen {
 
@@ -21,6 +23,11 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<CustomItem>("CustomItem");
   layouts.registerType<CustomInfoPanel>("CustomInfoPanel");
   layouts.registerType<CustomShowPanel>("CustomShowPanel");
+  layouts.registerType<TipPanel>("TipPanel");
+  layouts.registerType<NewYearAdornPanel>("NewYearAdornPanel");
+  layouts.registerType<NewYearAdornList>("NewYearAdornList");
+  layouts.registerType<NewYearAdornItem>("NewYearAdornItem");
+  layouts.registerType<NewYearAdornInfoPanel>("NewYearAdornInfoPanel");
 }
 
 }  // namespace Lumen
