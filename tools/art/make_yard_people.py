@@ -30,10 +30,12 @@ P, C, E, R, L, G = mp.P, mp.C, mp.E, mp.R, mp.L, mp.G
 
 def balloons():
     out = ''
-    for dx, top, col in ((-34, -150, CORAL), (0, -178, GOLD), (34, -146, MINT), (-14, -120, BLUE), (20, -116, PLUM)):
-        out += L(f'M0 0 Q{dx / 2} {top / 2} {dx} {top + 24}', '#7C5246', 2.5)
-    for dx, top, col in ((-14, -120, BLUE), (20, -116, PLUM), (-34, -150, CORAL), (34, -146, MINT), (0, -178, GOLD)):
-        out += E(dx, top, 20, 24, col) + P(f'M{dx - 4} {top + 26} L{dx + 4} {top + 26} L{dx} {top + 20} Z', col, 3) + L(f'M{dx - 10} {top - 10} Q{dx - 6} {top - 16} {dx} {top - 17}', WHITE, 4)
+    # Held in the raised hand: the bunch lies beyond the hand along the arm, which points up while it is raised.
+    for dx, top, col in ((-34, 150, CORAL), (0, 178, GOLD), (34, 146, MINT), (-14, 120, BLUE), (20, 116, PLUM)):
+        out += L(f'M0 0 Q{dx / 2} {top / 2} {dx} {top - 24}', '#7C5246', 2.5)
+    for dx, top, col in ((-14, 120, BLUE), (20, 116, PLUM), (-34, 150, CORAL), (34, 146, MINT), (0, 178, GOLD)):
+        out += (E(dx, top, 20, 24, col) + P(f'M{dx - 4} {top - 26} L{dx + 4} {top - 26} L{dx} {top - 20} Z', col, 3)
+                + L(f'M{dx + 10} {top + 10} Q{dx + 6} {top + 16} {dx} {top + 17}', WHITE, 4))
     return out + C(0, 0, 7, mp.SKIN_A)
 
 
@@ -80,7 +82,7 @@ def main():
     promo.rot('arm_back', (0, 140), (.3, 120), (.6, 150), (.9, 125), (1.2, 140)).rot('arm_front', (0, -20), (.3, -120), (.6, -30), (.9, -110), (1.2, -20))
     promo.move('hip', (0, 0, 0), (.3, 0, 10), (.6, 0, 0), (.9, 0, 10), (1.2, 0, 0)).rot('head', (0, 0), (.3, 6), (.6, 0), (.9, -6), (1.2, 0))
     gone = Clip('xiaoshi', .5, 'a hop and a shrink away')
-    gone.show('tool', (0, 'balloons')).scale('root', (0, 1, 1), (.15, 1.1, 1.1), (.5, .05, .05)).move('hip', (0, 0, 0), (.15, 0, 14), (.5, 0, 0))
+    gone.show('tool', (0, 'balloons')).rot('arm_back', (0, 140), (.5, 150)).scale('root', (0, 1, 1), (.15, 1.1, 1.1), (.5, .05, .05)).move('hip', (0, 0, 0), (.15, 0, 14), (.5, 0, 0))
     gone.tint('shadow', (0, '#ffffffff'), (.5, '#ffffff00'))
     rig('clown', 'A promotion clown with balloons: chuaxian (coming on), xuanchuan (promoting, looping), xiaoshi (leaving); '
         'also the walking clips. Colours: shirt, pants, skin.', lines,
