@@ -97,16 +97,17 @@ void FireworksController::start() {
   if (!firework) firework = object().getInChildren<Skeleton>(true);
   HideFirework();
   if (Object* t = tips.get()) t->setActive(false);
-  auto hint = [this]() -> Routine {
-    for (;;) {
-      co_await Seconds{kHintFirst};
-      if (Object* t = tips.get(); t && !firing_) t->setActive(true);
-      co_await Seconds{kHintShown};
-      if (Object* t = tips.get()) t->setActive(false);
-      co_await Seconds{kHintPause};
-    }
-  };
-  startRoutine(hint());
+  startRoutine(hintLoop());
+}
+
+Routine FireworksController::hintLoop() {
+  for (;;) {
+    co_await Seconds{kHintFirst};
+    if (Object* t = tips.get(); t && !firing_) t->setActive(true);
+    co_await Seconds{kHintShown};
+    if (Object* t = tips.get()) t->setActive(false);
+    co_await Seconds{kHintPause};
+  }
 }
 
 void FireworksController::update() {

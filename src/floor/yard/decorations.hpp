@@ -11,6 +11,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/physics/collider.hpp"
 
 namespace Lumen {
@@ -61,6 +62,7 @@ class FireworksController : public Engine::Component, public Engine::Pressable {
   void load(const Engine::Properties& p) override;
 
  private:
+  Engine::Routine hintLoop();
   bool firing_ = false;
 };
 
