@@ -18,8 +18,8 @@
 #include "floor/guests/tourist.hpp"
 #include "floor/guests/tourists_manager.hpp"
 #include "floor/speech/dialog_manager.hpp"
-#include "floor/watch_area.hpp"
 #include "floor/walking/spine_effect.hpp"
+#include "floor/watch_area.hpp"
 #include "state/bean_manager.hpp"
 #include "tutorial/guide_manager.hpp"
 

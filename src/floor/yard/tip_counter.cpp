@@ -27,8 +27,8 @@ int64_t TipMinutes(LocalTime from, LocalTime to) {
 
 int64_t TipBalanceAfter(int64_t balance, int64_t rate, int64_t minutes, int64_t cap) {
   balance = std::max<int64_t>(balance, 0);
-  double grown = static_cast<double>(balance) + static_cast<double>(std::max<int64_t>(rate, 0)) *
-                                                    static_cast<double>(minutes);
+  double grown =
+      static_cast<double>(balance) + static_cast<double>(std::max<int64_t>(rate, 0)) * static_cast<double>(minutes);
   if (grown >= static_cast<double>(cap)) return std::max<int64_t>(cap, 0);
   return static_cast<int64_t>(grown);
 }

@@ -29,11 +29,11 @@ TEST(YardTips, WholeMinutesUpToTheCap) {
     LocalTime from, to;
     int64_t balance, rate, cap, want;
   } cases[] = {
-      {t(9, 0, 0), t(9, 2, 30), 0, 12, 1000, 24},     // the 30 s left over are lost
-      {t(0, 0, 0), t(10, 0, 0), 0, 12, 1000, 1000},   // ten hours away fill the box
-      {t(9, 0, 0), t(9, 0, 59), 7, 12, 1000, 7},      // under a minute adds nothing
-      {t(9, 0, 0), t(8, 0, 0), 500, 12, 1000, 500},   // a clock set back adds nothing and takes nothing
-      {t(9, 0, 0), t(9, 1, 0), 900, 12, 600, 600},    // a lower cap lowers the balance
+      {t(9, 0, 0), t(9, 2, 30), 0, 12, 1000, 24},    // the 30 s left over are lost
+      {t(0, 0, 0), t(10, 0, 0), 0, 12, 1000, 1000},  // ten hours away fill the box
+      {t(9, 0, 0), t(9, 0, 59), 7, 12, 1000, 7},     // under a minute adds nothing
+      {t(9, 0, 0), t(8, 0, 0), 500, 12, 1000, 500},  // a clock set back adds nothing and takes nothing
+      {t(9, 0, 0), t(9, 1, 0), 900, 12, 600, 600},   // a lower cap lowers the balance
   };
   for (const Case& c : cases)
     EXPECT_EQ(TipBalanceAfter(c.balance, c.rate, TipMinutes(c.from, c.to), c.cap), c.want)

@@ -5,7 +5,8 @@
 // decoration (the whole set together).
 //
 //   UIManagers::Instance->ShowWindow("", "NewYearAdornPanel", {});
-//   UIManagers::Instance->ShowWindow("NewYearAdornPanel", "NewYearAdornInfoPanel", DataManager::Instance->GetNewYearAdorn(101));
+//   UIManagers::Instance->ShowWindow("NewYearAdornPanel", "NewYearAdornInfoPanel",
+//   DataManager::Instance->GetNewYearAdorn(101));
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -85,12 +85,11 @@ void TipPanel::OnConfirm() {
   if (KelmManager::Instance) KelmManager::Instance->OnEvent("", "", AdjustToken::ADJUST_2_TIP_VIDEO_AD_CLICK);
   if (!VexoBridge::Instance) return;
   Handle<Component> self(this);
-  VexoBridge::Instance->TryPlayRewardAd(
-      AdsPage::tip_box,
-      [this, self](const std::string& s) {
-        if (self) AdComplete(s);
-      },
-      {});
+  VexoBridge::Instance->TryPlayRewardAd(AdsPage::tip_box,
+                                        [this, self](const std::string& s) {
+                                          if (self) AdComplete(s);
+                                        },
+                                        {});
 }
 
 void TipPanel::AdComplete(const std::string&) {
