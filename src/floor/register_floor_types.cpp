@@ -31,6 +31,11 @@
 #include "floor/walking/spine_character.hpp"
 #include "floor/walking/spine_effect.hpp"
 #include "floor/watch_area.hpp"
+#include "floor/yard/area_locks.hpp"
+#include "floor/yard/cats.hpp"
+#include "floor/yard/decorations.hpp"
+#include "floor/yard/garbage.hpp"
+#include "floor/yard/tip_counter.hpp"
 
 namespace Lumen {
 
@@ -80,6 +85,20 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<EmployeeXuanchuanyuan>("EmployeeXuanchuanyuan");
   layouts.registerType<EmployeeXueTuXiaoAi>("EmployeeXueTuXiaoAi");
   layouts.registerType<EmployeeZongjan>("EmployeeZongjan");
+  layouts.registerType<GarbageManager>("GarbageManager");
+  layouts.registerType<Garbage>("Garbage");
+  layouts.registerType<CatsManager>("CatsManager");
+  layouts.registerType<Cat>("Cat");
+  layouts.registerType<CatSpineCharacter>("CatSpineCharacter");
+  layouts.registerType<XiaoFeiPanelController>("XiaoFeiPanelController");
+  layouts.registerType<BackYardLock>("BackYardLock");
+  layouts.registerType<XiangShuiLock>("XiangShuiLock");
+  layouts.registerType<DecorationManager>("DecorationManager");
+  layouts.registerType<Decorator>("Decorator");
+  layouts.registerType<FireworksController>("FireworksController");
+  layouts.registerType<XuanchuanQiQiuRen>("XuanchuanQiQiuRen");
+  layouts.registerType<CharacterQiantai>("CharacterQiantai");
+  layouts.registerType<CubeRun>("CubeRun");
 }
 
 }  // namespace Lumen

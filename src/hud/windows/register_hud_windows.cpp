@@ -9,7 +9,9 @@
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
+#include "hud/windows/new_year/new_year_adorn.hpp"
 #include "hud/windows/staff/staff_windows.hpp"
+#include "hud/windows/tip_box/tip_panel.hpp"
 
 namespace Lumen {
 
@@ -26,6 +28,11 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<NewFuncPanel>("NewFuncPanel");
   layouts.registerType<NewFuncPanel_2>("NewFuncPanel_2");
   registerStaffWindowTypes(layouts);
+  layouts.registerType<TipPanel>("TipPanel");
+  layouts.registerType<NewYearAdornPanel>("NewYearAdornPanel");
+  layouts.registerType<NewYearAdornList>("NewYearAdornList");
+  layouts.registerType<NewYearAdornItem>("NewYearAdornItem");
+  layouts.registerType<NewYearAdornInfoPanel>("NewYearAdornInfoPanel");
 }
 
 }  // namespace Lumen
