@@ -16,7 +16,7 @@ namespace Lumen {
 
 using namespace Engine;
 
-void AreaLock::load(const Properties& p) {
+void FencedArea::load(const Properties& p) {
   auto one = [&](const char* name, Handle<Object>& into) {
     if (p.has(name)) p.reference(name, [&into](Object& o) { into = &o; });
   };
@@ -32,12 +32,12 @@ void AreaLock::load(const Properties& p) {
   offSet = {off.x, off.y, 0};
 }
 
-ZoomInZoomOut* AreaLock::camera() const {
+ZoomInZoomOut* FencedArea::camera() const {
   if (ZoomInZoomOut* c = FOVController.get()) return c;
   return ZoomInZoomOut::Instance;
 }
 
-void AreaLock::show(bool closed) {
+void FencedArea::show(bool closed) {
   for (Handle<Object>* h : {&sp, &fence, &spineDeco, &TipsPanel})
     if (Object* o = h->get()) o->setActive(closed);
   for (auto& c : covers)
@@ -46,7 +46,7 @@ void AreaLock::show(bool closed) {
   if (auto* box = object().get<BoxCollider>()) box->setEnabled(closed);
 }
 
-void AreaLock::bound(bool big) {
+void FencedArea::bound(bool big) {
   ZoomInZoomOut* c = camera();
   if (!c) return;
   if (big)
@@ -55,20 +55,20 @@ void AreaLock::bound(bool big) {
     c->SetSmallFOV();
 }
 
-void AreaLock::Lock() {
+void FencedArea::Lock() {
   isLocked = true;
   show(true);
   // With the back yard open the whole map stays reachable, whichever lock starts last.
   bound(BeanManager::Require().GetUnlockTherapeuticCentre());
 }
 
-void AreaLock::Unlock() {
+void FencedArea::Unlock() {
   isLocked = false;
   show(false);
   bound(true);
 }
 
-void AreaLock::start() {
+void FencedArea::start() {
   if (Opened()) {
     Unlock();
     return;
@@ -80,7 +80,7 @@ void AreaLock::start() {
   };
 }
 
-void AreaLock::update() {
+void FencedArea::update() {
   if (!isLocked) return;
   if (Object* label = TipsPanel.get()) {
     Vec3 at = object().position();

@@ -13,12 +13,14 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/collider.hpp"
+#include "floor/floor_links.hpp"
 
 namespace Lumen {
 
 class ZoomInZoomOut;
 
-class AreaLock : public Engine::Component, public Engine::Pressable {
+// The fence component behind both; the unlock windows see it as the `AreaLock` of floor_links.hpp.
+class FencedArea : public AreaLock, public Engine::Component, public Engine::Pressable {
  public:
   // What shows while closed: the cover (`sp`), the fence, the other closed-state pieces.
   Engine::Handle<Engine::Object> sp, fence, spineDeco, TipsPanel, Toggle;
@@ -26,7 +28,6 @@ class AreaLock : public Engine::Component, public Engine::Pressable {
   Engine::Handle<ZoomInZoomOut> FOVController;
   Engine::Vec3 offSet{1, -1, 0};
   bool isLocked = true;
-  std::function<void(bool)> CanUnlock;
 
   void Lock();
   void Unlock();
@@ -44,7 +45,7 @@ class AreaLock : public Engine::Component, public Engine::Pressable {
   void show(bool closed);
 };
 
-class BackYardLock final : public AreaLock {
+class BackYardLock final : public FencedArea {
  public:
   void onTapped() override;
 
@@ -53,7 +54,7 @@ class BackYardLock final : public AreaLock {
   const char* toggleName() const override { return "Toggle2"; }
 };
 
-class XiangShuiLock final : public AreaLock {
+class XiangShuiLock final : public FencedArea {
  public:
   void onTapped() override;
 
