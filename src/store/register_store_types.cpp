@@ -1,8 +1,8 @@
 #include "store/register_store_types.hpp"
 
 #include "engine/core/layout.hpp"
-#include "store/packs/growing_package.hpp"
 #include "store/ad_dialog/ad_dialog_panel.hpp"
+#include "store/packs/growing_package.hpp"
 #include "store/packs/newbie_pack.hpp"
 #include "store/packs/no_ads.hpp"
 #include "store/shop/gems_add_btn.hpp"
