@@ -16,6 +16,10 @@
 #include "floor/stations/haircut_server.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
+#include "floor/visitors/character_gangster.hpp"
+#include "floor/visitors/character_thief.hpp"
+#include "floor/visitors/hp_bar.hpp"
+#include "floor/visitors/special_visitors.hpp"
 #include "floor/visuals/scaled_spine_effect.hpp"
 #include "floor/visuals/server_progressbar.hpp"
 #include "floor/visuals/spine_service.hpp"
@@ -58,6 +62,10 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<ScaledSpineEffect>("ScaledSpineEffect");
   layouts.registerType<ServerProgressbar>("ServerProgressbar");
   layouts.registerType<ServerBubble>("ServerBubble");
+  layouts.registerType<SpecialVisitors>("SpecialVisitors");
+  layouts.registerType<CharacterThief>("CharacterThief");
+  layouts.registerType<CharacterGangster>("CharacterGangster");
+  layouts.registerType<HpBar>("HpBar");
 }
 
 }  // namespace Lumen
