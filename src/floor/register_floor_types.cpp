@@ -16,9 +16,14 @@
 #include "floor/stations/haircut_server.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
+#include "floor/visitors/billionaire.hpp"
+#include "floor/visitors/celebrity.hpp"
+#include "floor/visitors/celebrity_film_character.hpp"
 #include "floor/visitors/character_gangster.hpp"
 #include "floor/visitors/character_thief.hpp"
+#include "floor/visitors/hair_master.hpp"
 #include "floor/visitors/hp_bar.hpp"
+#include "floor/visitors/investor.hpp"
 #include "floor/visitors/special_visitors.hpp"
 #include "floor/visuals/scaled_spine_effect.hpp"
 #include "floor/visuals/server_progressbar.hpp"
@@ -66,6 +71,11 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<CharacterThief>("CharacterThief");
   layouts.registerType<CharacterGangster>("CharacterGangster");
   layouts.registerType<HpBar>("HpBar");
+  layouts.registerType<CharacterBillionaire>("CharacterBillionaire");
+  layouts.registerType<CharacterHairstylistMaster>("CharacterHairstylistMaster");
+  layouts.registerType<CharacterEntrepreneur>("CharacterEntrepreneur");
+  layouts.registerType<CharacterQuintor>("CharacterQuintor");
+  layouts.registerType<characterSerelle>("characterSerelle");
 }
 
 }  // namespace Lumen
