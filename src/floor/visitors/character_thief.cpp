@@ -42,6 +42,7 @@ void CharacterThief::Init(float stay, HpBar* bar, Object* firstStop) {
 }
 
 void CharacterThief::start() {
+  StopTryPickingMoney();
   Vec3 to = exposeTran ? exposeTran->position() : object().position();
   walker().SetDestination({to.x, to.y}, [this] { atFirstStop(); });
   if (MetBefore()) invoke("Exit", duration, [this] { Exit(); });

@@ -114,6 +114,15 @@ void SpecialVisitor::onDestroy() {
   AbstractGuest::onDestroy();
 }
 
+void SpecialVisitor::Leave() {
+  if (IsLeaving()) return;
+  walker().IsLeaving = true;
+  invoke("Leave", 1, [this] {
+    LeaveFloor();
+    if (SpecialVisitors* s = SpecialVisitors::Instance) s->ScheduleNext(groupId);
+  });
+}
+
 void SpecialVisitor::LeaveFloor() {
   if (SpecialVisitors* s = SpecialVisitors::Instance) {
     s->CharacterLeave(*this);

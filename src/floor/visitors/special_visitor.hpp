@@ -13,6 +13,8 @@
 //      tap handler returns true on the activating tap (the hint is hidden then) and you go on with your work.
 //   4. Leave with `LeaveFloor()`; schedule your next visit with `SpecialVisitors::ScheduleNext(groupId)`.
 //   5. Register the type in register_floor_types.cpp and name the template in the schedule's `prefabs`.
+//   6. An offer window gets the visitor in its context (visitor_offer_context.hpp) and calls `Leave()`; the payouts
+//      are the schedule's `borrinReward` / `quintorReward`, which the investor and the film character set.
 // Gameplay events carry the visitor as an `AbstractGuest*` (`Notify(...)`).
 // Floor figures of the thief and the gangster come from tools/art/make_visitor_people.py; the other kinds add
 // theirs to that script (one function per kind, called from its main) or to a script of their own.
@@ -45,6 +47,9 @@ class SpecialVisitor : public AbstractGuest, public Engine::Pressable {
   virtual void Init(SpecialVisitors& /*schedule*/) {}
   // A tap on the visitor (the press's tap); sends "npc_click" first in the kinds' own handlers.
   virtual void onTap() {}
+  // The player answered the visitor's offer: it is marked leaving at once and walks out 1 s later, and the kind's
+  // next visit is scheduled then. Kinds with an offer may override it.
+  virtual void Leave();
 
   bool IsLeaving() const;
   // Whether the kind's saved record was already marked attended: the player has met this kind before.

@@ -178,12 +178,7 @@ void SpecialVisitors::ScheduleVisit(int kind, float seconds) {
   // One timer per pending call, so two pending creations of a kind both fire.
   invoke(fmt::format("Create{}", kind), seconds, [this, kind] {
     --pending_[kind];
-    if (kind == Thief)
-      CreatThief();
-    else if (kind == Gangster)
-      CreateGangster();
-    else
-      Create(kind);
+    Create(kind);
   });
 }
 
@@ -218,6 +213,11 @@ SpecialVisitor& SpecialVisitors::spawn(int kind) {
 }
 
 SpecialVisitor* SpecialVisitors::Create(int kind) {
+  // A kind whose figure this scene does not carry yet stays away; its schedule is not lost by that.
+  if (!prefabs.contains(kind)) {
+    Log::warning("{}: no template for visitor kind {}, none comes", object().path(), kind);
+    return nullptr;
+  }
   if (kind == Thief) return CreatThief();
   if (kind == Gangster) return CreateGangster();
   if (SpecialVisitor* here = Current(kind); here && !here->IsLeaving()) {
@@ -272,6 +272,20 @@ void SpecialVisitors::CharacterLeave(SpecialVisitor& visitor) {
   walker.SetDestination(area->RandomPos(), [v] {
     if (SpecialVisitor* s = v.get()) s->object().destroy();
   });
+}
+
+void SpecialVisitors::BorrinReward() {
+  if (borrinReward)
+    borrinReward();
+  else
+    Log::warning("the investor's payout is not there yet");
+}
+
+void SpecialVisitors::QuintorReward(int gold) {
+  if (quintorReward)
+    quintorReward(gold);
+  else
+    Log::warning("the film character's payout of {} gold is not there yet", gold);
 }
 
 CharacterThief* SpecialVisitors::FindThief() const {

@@ -90,6 +90,13 @@ class SpecialVisitors : public Engine::Component {
   // A health bar over the visitor, under the scene's UI panel.
   HpBar& CreateHpBar(SpecialVisitor& follow);
 
+  // The payouts of the investor's and the film character's offers, collected at their stands: those kinds set
+  // them; unset, the offer windows' payouts only warn.
+  std::function<void()> borrinReward;
+  std::function<void(int gold)> quintorReward;
+  void BorrinReward();
+  void QuintorReward(int gold);
+
   // Marks the visitor leaving, frees its kind's place and walks it to the entrance, where it is destroyed.
   void CharacterLeave(SpecialVisitor& visitor);
 
