@@ -50,11 +50,11 @@ void characterSerelle::open() {
   HideFingerTip();
   UIManagers* ui = UIManagers::Instance;
   Windows* shown = ui ? ui->GetShowedWindow() : nullptr;
-  ShowVisitorWindow(shown ? shown->object().name() : "", kWindow, this);
+  ShowVisitorWindow(shown ? shown->object().name() : "", kWindow, static_cast<SpecialVisitor*>(this));
 }
 
 void characterSerelle::Leave() {
-  if (exited_) return;
+  if (exited_ || IsLeaving()) return;
   walker().IsLeaving = true;
   cancelInvoke();
   invoke("Exit", kLeaveDelay, [this] { Exit(); });

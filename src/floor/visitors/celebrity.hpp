@@ -1,6 +1,6 @@
 #pragma once
 // The celebrity: once the treatment centre is open she walks to her stand and waits with a pointing finger; a tap on
-// her (or her finger) opens the card game "MiniGameDialogPanel", which sends her off a second after it shows. Her
+// her (or her finger) opens the card game "MiniGameDialogPanel" (its context: her, as a SpecialVisitor*), which sends her off a second after it shows. Her
 // departure schedules her own next visit.
 //
 //   <Object name="Celebrity"><PathAgent speed="1.6"/><Skeleton data="visitors/celebrity" animation="daiji"/>
@@ -20,7 +20,7 @@ class characterSerelle : public SpecialVisitor {
   Engine::Handle<Engine::Object> posTran;
 
   // The card game calls it when it shows: leaving, her delayed calls cancelled, off the floor a second later.
-  void Leave();
+  void Leave() override;
   void Exit();
   void OnFingerClick();
   void onTap() override;

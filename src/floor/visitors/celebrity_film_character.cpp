@@ -17,7 +17,10 @@ namespace Lumen {
 
 using namespace Engine;
 
-void CharacterQuintor::Init(SpecialVisitors& schedule) { posTran = schedule.quintorPositionTran; }
+void CharacterQuintor::Init(SpecialVisitors& schedule) {
+  posTran = schedule.quintorPositionTran;
+  schedule.quintorReward = [](int gold) { QuintorReward(gold); };
+}
 
 void CharacterQuintor::start() {
   Npc("npc_exposure");
@@ -49,11 +52,12 @@ void CharacterQuintor::OnFingerClick() {
 
 void CharacterQuintor::open() {
   HideFingerTip();
-  ShowVisitorWindow("", kWindow, QuintorADContext{this});
+  context_ = QuintorADContext{this, "", 0};
+  ShowVisitorWindow("", kWindow, &context_);
 }
 
 void CharacterQuintor::Leave() {
-  if (exited_) return;
+  if (exited_ || IsLeaving()) return;
   walker().IsLeaving = true;
   cancelInvoke();
   invoke("Exit", kLeaveDelay, [this] { Exit(); });

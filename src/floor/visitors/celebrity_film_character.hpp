@@ -1,7 +1,8 @@
 #pragma once
 // The film character, the celebrity's co-star: it walks to its stand and waits with a pointing finger; a tap on it
 // (or its finger) hides the finger and opens its advert deal "QuintorADPanel", whose answer sends it off a second
-// later. The gold its deal pays is `CharacterQuintor::QuintorReward(gold)`.
+// later. The gold its deal pays is `CharacterQuintor::QuintorReward(gold)`, the
+// schedule's `quintorReward`.
 //
 //   <Object name="FilmCharacter"><PathAgent speed="1.8"/><Skeleton data="visitors/film_character"
 //     animation="daiji"/><SpineCharacter/><AbstractCharacter/><BoxCollider size="1,1.8" offset="0,0.9"/>
@@ -11,15 +12,9 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/object.hpp"
 #include "floor/visitors/special_visitor.hpp"
+#include "floor/visitors/visitor_offer_context.hpp"
 
 namespace Lumen {
-
-class CharacterQuintor;
-
-// What "QuintorADPanel" is opened with: the film character who opened it (empty once it is gone).
-struct QuintorADContext {
-  Engine::Handle<CharacterQuintor> borrin;
-};
 
 class CharacterQuintor : public SpecialVisitor {
  public:
@@ -28,7 +23,7 @@ class CharacterQuintor : public SpecialVisitor {
 
   Engine::Handle<Engine::Object> posTran;
 
-  void Leave();
+  void Leave() override;
   void Exit();
   void OnFingerClick();
   void onTap() override;
@@ -42,6 +37,7 @@ class CharacterQuintor : public SpecialVisitor {
  private:
   void OnArrived();
   void open();
+  QuintorADContext context_;
   bool exited_ = false;
 };
 

@@ -33,7 +33,10 @@ bool ShowVisitorWindow(const std::string& calling, const std::string& called, st
   return true;
 }
 
-void CharacterEntrepreneur::Init(SpecialVisitors& schedule) { posTran = schedule.borrinPositionTran; }
+void CharacterEntrepreneur::Init(SpecialVisitors& schedule) {
+  posTran = schedule.borrinPositionTran;
+  schedule.borrinReward = [] { BorrinReward(); };
+}
 
 void CharacterEntrepreneur::start() {
   Npc("npc_exposure");
@@ -64,10 +67,13 @@ void CharacterEntrepreneur::OnFingerClick() {
   open();
 }
 
-void CharacterEntrepreneur::open() { ShowVisitorWindow("", kWindow, BorrinADContext{this}); }
+void CharacterEntrepreneur::open() {
+  context_ = BorrinADContext{this, "", BorrinRewardAmount()};
+  ShowVisitorWindow("", kWindow, &context_);
+}
 
 void CharacterEntrepreneur::Leave() {
-  if (exited_) return;
+  if (exited_ || IsLeaving()) return;
   walker().IsLeaving = true;
   cancelInvoke();
   invoke("Exit", kLeaveDelay, [this] { Exit(); });

@@ -1,7 +1,8 @@
 #pragma once
 // The investor: he walks to his stand and waits there with a pointing finger until the player hears his advert
 // deal; a tap on him (or on his finger) opens "BorrinADPanel", and whichever answer the window gets sends him off a
-// second later. The silver his deal pays is `CharacterEntrepreneur::BorrinReward()`.
+// second later. The silver his deal pays is `CharacterEntrepreneur::BorrinReward()`, which he hands the schedule as
+// its `borrinReward`.
 //
 //   <Object name="Investor"><PathAgent speed="1.8"/><Skeleton data="visitors/investor" animation="daiji"/>
 //     <SpineCharacter/><AbstractCharacter/><BoxCollider size="1,1.8" offset="0,0.9"/>
@@ -12,15 +13,9 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/object.hpp"
 #include "floor/visitors/special_visitor.hpp"
+#include "floor/visitors/visitor_offer_context.hpp"
 
 namespace Lumen {
-
-class CharacterEntrepreneur;
-
-// What "BorrinADPanel" is opened with: the investor who opened it (empty once he is gone).
-struct BorrinADContext {
-  Engine::Handle<CharacterEntrepreneur> borrin;
-};
 
 // Opens a visitor's window by name; with no such window (another part of the game brings it) a warning, and false.
 bool ShowVisitorWindow(const std::string& calling, const std::string& called, std::any context);
@@ -36,7 +31,7 @@ class CharacterEntrepreneur : public SpecialVisitor {
   Engine::Handle<Engine::Object> posTran;
 
   // The window's answer: leaving, with his delayed calls cancelled, and off the floor a second later.
-  void Leave();
+  void Leave() override;
   void Exit();
   void OnFingerClick();
   void onTap() override;
@@ -52,6 +47,8 @@ class CharacterEntrepreneur : public SpecialVisitor {
  private:
   void OnArrived();
   void open();
+  // What his window reads while it is open; it lives as long as he does.
+  BorrinADContext context_;
   bool exited_ = false;
 };
 

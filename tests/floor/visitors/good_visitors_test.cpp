@@ -180,9 +180,13 @@ TEST_F(GoodVisitorsTest, TheDealsPayTheirRewardsAfterTheVisitorHasGone) {
   store->SetAdornLv(2200, 1);
   store->SetEmployeeLv(300, 1);
   EXPECT_EQ(CharacterEntrepreneur::BorrinRewardAmount(), (70 + 30) * 100);
+  // The offer windows pay through the schedule, whose payouts the visitors set when they came.
+  visitor<CharacterEntrepreneur>(600).object().destroy();
+  visitor<CharacterQuintor>(700).object().destroy();
+  frame();
   int64_t silver = store->GetPlayerSilver(), gold = store->GetPlayerGold();
-  CharacterEntrepreneur::BorrinReward();
-  CharacterQuintor::QuintorReward(55);
+  schedule->BorrinReward();
+  schedule->QuintorReward(55);
   EXPECT_EQ(store->GetPlayerSilver(), silver + 10000);
   EXPECT_EQ(store->GetPlayerGold(), gold + 55);
 }
