@@ -138,9 +138,10 @@ def main():
         path = RIGS / f'{name}.xml'
         mp.write_rig(path, NOTES[kind], [('default', look_parts(kind))], clips(kind))
         path.write_text(path.read_text().replace('Written by make_people.py', 'Written by make_vip_people.py'))
-    # drawings no rig names any more
-    for f in ART.rglob('*.svg'):
-        if str(f.relative_to(mp.ART))[:-4] not in mp.written: f.unlink()
+    # drawings no rig names any more, in these figures' own folders only (art/visitors/ holds others' too)
+    for name in FIGURES.values():
+        for f in (ART / name).rglob('*.svg'):
+            if str(f.relative_to(mp.ART))[:-4] not in mp.written: f.unlink()
 
 
 if __name__ == '__main__':
