@@ -8,6 +8,7 @@
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
+#include "hud/windows/visitors/visitor_offers.hpp"
 
 namespace Lumen {
 
@@ -21,6 +22,8 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<CustomItem>("CustomItem");
   layouts.registerType<CustomInfoPanel>("CustomInfoPanel");
   layouts.registerType<CustomShowPanel>("CustomShowPanel");
+  layouts.registerType<BorrinADPanel>("BorrinADPanel");
+  layouts.registerType<QuintorADPanel>("QuintorADPanel");
 }
 
 }  // namespace Lumen
