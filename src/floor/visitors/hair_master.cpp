@@ -14,9 +14,9 @@
 #include "floor/walking/spine_character.hpp"
 #include "tutorial/finger_follower.hpp"
 #include "tutorial/guide_manager.hpp"
-// The balloon clowns are the yard's; a build without them only warns.
-#if __has_include("floor/yard/xuanchuan_qi_qiu_ren.hpp")
-#include "floor/yard/xuanchuan_qi_qiu_ren.hpp"
+// The balloon clowns are the yard's (its decorations); a build without them only warns.
+#if __has_include("floor/yard/decorations.hpp")
+#include "floor/yard/decorations.hpp"
 #define LUMEN_HAS_BALLOON_CLOWNS 1
 #endif
 
