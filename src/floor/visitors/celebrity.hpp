@@ -1,7 +1,7 @@
 #pragma once
 // The celebrity: once the treatment centre is open she walks to her stand and waits with a pointing finger; a tap on
-// her (or her finger) opens the card game "MiniGameDialogPanel" (its context: her, as a SpecialVisitor*), which sends her off a second after it shows. Her
-// departure schedules her own next visit.
+// her (or her finger) opens the card game "MiniGameDialogPanel" (its context: her, as a SpecialVisitor*), which sends
+// her off a second after it shows. Her departure schedules her own next visit.
 //
 //   <Object name="Celebrity"><PathAgent speed="1.6"/><Skeleton data="visitors/celebrity" animation="daiji"/>
 //     <SpineCharacter/><AbstractCharacter/><BoxCollider size="1,1.8" offset="0,0.9"/>
