@@ -97,6 +97,8 @@ void CharacterGangster::CurrentHp(float value) {
   if (currentHp <= 0) {
     Exit();
     walker().SetWalkSpeedMultiple(2);
+    // Beaten: he runs for it.
+    if (SpineCharacter* b = avatar()) b->walk = "taopao";
   }
   if (currentHp < max) EndHint();
 }

@@ -149,6 +149,8 @@ void CharacterThief::CurrentHp(float value) {
     Notify(Notify::GetOutThief);
     Exit();
     walker().SetWalkSpeedMultiple(2);
+    // Beaten: he runs for it.
+    if (SpineCharacter* b = avatar()) b->walk = "taopao";
   }
   if (currentHp < maxHp) EndHint();
 }
