@@ -39,7 +39,7 @@ void showBalloonClowns(float seconds) {
 void CharacterHairstylistMaster::Init(SpecialVisitors& schedule) {
   posTran = schedule.hairMasterPositionTran;
   HpBar& bar = schedule.CreateHpBar(*this);
-  bar.offset = {0, 1.8f};
+  bar.offset = kHpBarOffset;
   bar.object().setActive(false);
   hpBar = &bar;
   currentHp = maxHp;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "floor/visitors/special_visitor.hpp"
 
@@ -22,6 +23,8 @@ class CharacterHairstylistMaster : public SpecialVisitor {
   static constexpr float kDanceSeconds = 10;
   static constexpr int kBonusGuests = 6;
   static constexpr float kBalloonSeconds = 10;
+  // Over his tall silver pompadour, which a bar at the usual height would cover.
+  static constexpr Engine::Vec2 kHpBarOffset{0, 2.15f};
 
   int maxHp = kMaxHp;
   Engine::Handle<HpBar> hpBar;
