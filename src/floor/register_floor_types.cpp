@@ -23,6 +23,15 @@
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
 #include "floor/stations/spa_server.hpp"
+#include "floor/visitors/billionaire.hpp"
+#include "floor/visitors/celebrity.hpp"
+#include "floor/visitors/celebrity_film_character.hpp"
+#include "floor/visitors/character_gangster.hpp"
+#include "floor/visitors/character_thief.hpp"
+#include "floor/visitors/hair_master.hpp"
+#include "floor/visitors/hp_bar.hpp"
+#include "floor/visitors/investor.hpp"
+#include "floor/visitors/special_visitors.hpp"
 #include "floor/visuals/scaled_spine_effect.hpp"
 #include "floor/visuals/server_progressbar.hpp"
 #include "floor/visuals/spine_service.hpp"
@@ -99,6 +108,15 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<XuanchuanQiQiuRen>("XuanchuanQiQiuRen");
   layouts.registerType<CharacterQiantai>("CharacterQiantai");
   layouts.registerType<CubeRun>("CubeRun");
+  layouts.registerType<SpecialVisitors>("SpecialVisitors");
+  layouts.registerType<CharacterThief>("CharacterThief");
+  layouts.registerType<CharacterGangster>("CharacterGangster");
+  layouts.registerType<HpBar>("HpBar");
+  layouts.registerType<CharacterBillionaire>("CharacterBillionaire");
+  layouts.registerType<CharacterHairstylistMaster>("CharacterHairstylistMaster");
+  layouts.registerType<CharacterEntrepreneur>("CharacterEntrepreneur");
+  layouts.registerType<CharacterQuintor>("CharacterQuintor");
+  layouts.registerType<characterSerelle>("characterSerelle");
 }
 
 }  // namespace Lumen

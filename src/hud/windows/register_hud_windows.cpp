@@ -12,6 +12,7 @@
 #include "hud/windows/new_year/new_year_adorn.hpp"
 #include "hud/windows/staff/staff_windows.hpp"
 #include "hud/windows/tip_box/tip_panel.hpp"
+#include "hud/windows/visitors/visitor_offers.hpp"
 
 namespace Lumen {
 
@@ -33,6 +34,8 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<NewYearAdornList>("NewYearAdornList");
   layouts.registerType<NewYearAdornItem>("NewYearAdornItem");
   layouts.registerType<NewYearAdornInfoPanel>("NewYearAdornInfoPanel");
+  layouts.registerType<BorrinADPanel>("BorrinADPanel");
+  layouts.registerType<QuintorADPanel>("QuintorADPanel");
 }
 
 }  // namespace Lumen
