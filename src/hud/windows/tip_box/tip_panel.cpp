@@ -19,7 +19,6 @@ namespace Lumen {
 using namespace Engine;
 
 namespace {
-constexpr const char* kName = "TipPanel";
 int32_t clamp32(int64_t v) { return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v); }
 }  // namespace
 
