@@ -38,6 +38,9 @@ enum class Notify : int {
   PerfumeResearchCentre = 27,
   TrainComing = 28,
   Serelle = 29,
+  // A visitor or a piece of garbage that a hint may point at was tapped, walked on or is about to go; the body's
+  // object is its Engine::Object*. Any hint pointing at it ends.
+  HintSubjectDone = 30,
 };
 
 // The payload of a gameplay event: a text naming the sender's kind (no listener reads it) and the object concerned.

@@ -82,6 +82,21 @@ class FloorGuide {
   virtual void HideFigner() = 0;
 };
 
+// A fenced area that an unlock window opens: the fence shows the window with itself as the context, as an
+// `AreaLock*` (`UIManagers::Instance->ShowWindow("", "NewFuncPanel", static_cast<AreaLock*>(this))`). While the area
+// is closed the fence sets `CanUnlock`; the window calls it with true once the area is bought.
+class AreaLock {
+ public:
+  virtual ~AreaLock() = default;
+  std::function<void(bool)> CanUnlock;
+};
+
+// The postman setting off with the pocket the store holds and the work time it gives; the postman's component sets
+// it while it exists (an advert for a letter calls it).
+struct PostmanLink {
+  static inline std::function<void()> TuiXiaoYuanStart;
+};
+
 // The timed barber rush as the floor sees it: whether it runs, and the silver and gold its haircuts have earned.
 struct BarberRush {
   bool BarBerBeginB = false;

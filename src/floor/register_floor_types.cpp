@@ -11,11 +11,18 @@
 #include "floor/speech/dialog_box.hpp"
 #include "floor/speech/dialog_manager.hpp"
 #include "floor/staff/employee_hairstylist.hpp"
+#include "floor/staff/employee_manager.hpp"
+#include "floor/staff/employees.hpp"
+#include "floor/stations/beauty_bed_server.hpp"
 #include "floor/stations/dummy_service.hpp"
+#include "floor/stations/foot_massage_server.hpp"
 #include "floor/stations/haircut_bubble.hpp"
 #include "floor/stations/haircut_server.hpp"
+#include "floor/stations/nail_art_server.hpp"
+#include "floor/stations/passive_income.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
+#include "floor/stations/spa_server.hpp"
 #include "floor/visuals/scaled_spine_effect.hpp"
 #include "floor/visuals/server_progressbar.hpp"
 #include "floor/visuals/spine_service.hpp"
@@ -24,6 +31,11 @@
 #include "floor/walking/spine_character.hpp"
 #include "floor/walking/spine_effect.hpp"
 #include "floor/watch_area.hpp"
+#include "floor/yard/area_locks.hpp"
+#include "floor/yard/cats.hpp"
+#include "floor/yard/decorations.hpp"
+#include "floor/yard/garbage.hpp"
+#include "floor/yard/tip_counter.hpp"
 
 namespace Lumen {
 
@@ -58,6 +70,35 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<ScaledSpineEffect>("ScaledSpineEffect");
   layouts.registerType<ServerProgressbar>("ServerProgressbar");
   layouts.registerType<ServerBubble>("ServerBubble");
+  layouts.registerType<MeiRongServer>("MeiRongServer");
+  layouts.registerType<NailArtServer>("NailArtServer");
+  layouts.registerType<SPAServer>("SPAServer");
+  layouts.registerType<ZuliaoServer>("ZuliaoServer");
+  layouts.registerType<ServiceTip>("ServiceTip");
+  layouts.registerType<EmployeeManager>("EmployeeManager");
+  layouts.registerType<EmployeeCashier>("EmployeeCashier");
+  layouts.registerType<EmployeeCleaner>("EmployeeCleaner");
+  layouts.registerType<EmployeeFuwuYuan>("EmployeeFuwuYuan");
+  layouts.registerType<EmployeeGuard>("EmployeeGuard");
+  layouts.registerType<EmployeeTuiXiaoYuanXiaoDi>("EmployeeTuiXiaoYuanXiaoDi");
+  layouts.registerType<EmployeeWeiHuYuanXiaoFan>("EmployeeWeiHuYuanXiaoFan");
+  layouts.registerType<EmployeeXuanchuanyuan>("EmployeeXuanchuanyuan");
+  layouts.registerType<EmployeeXueTuXiaoAi>("EmployeeXueTuXiaoAi");
+  layouts.registerType<EmployeeZongjan>("EmployeeZongjan");
+  layouts.registerType<GarbageManager>("GarbageManager");
+  layouts.registerType<Garbage>("Garbage");
+  layouts.registerType<CatsManager>("CatsManager");
+  layouts.registerType<Cat>("Cat");
+  layouts.registerType<CatSpineCharacter>("CatSpineCharacter");
+  layouts.registerType<XiaoFeiPanelController>("XiaoFeiPanelController");
+  layouts.registerType<BackYardLock>("BackYardLock");
+  layouts.registerType<XiangShuiLock>("XiangShuiLock");
+  layouts.registerType<DecorationManager>("DecorationManager");
+  layouts.registerType<Decorator>("Decorator");
+  layouts.registerType<FireworksController>("FireworksController");
+  layouts.registerType<XuanchuanQiQiuRen>("XuanchuanQiQiuRen");
+  layouts.registerType<CharacterQiantai>("CharacterQiantai");
+  layouts.registerType<CubeRun>("CubeRun");
 }
 
 }  // namespace Lumen

@@ -24,6 +24,7 @@
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourists_manager.hpp"
 #include "floor/stations/server.hpp"
+#include "floor/yard/decorations.hpp"
 #include "hud/red_dot_system.hpp"
 #include "state/achieve_manager.hpp"
 #include "state/bean_manager.hpp"
@@ -477,6 +478,8 @@ void MenuIcon::OnAdvertiseADClick(const std::string&) {
     NotifyBody body("LookAD", 1);
     GameManager::Instance->OnNotify(Notify::LookAD, &body);
   }
+  // The promotion clowns come on the sidewalk for the advert's promotion.
+  if (XuanchuanQiQiuRen::Instance) XuanchuanQiQiuRen::Instance->Show(15);
 }
 
 void MenuIcon::DatasModify(Bean bean, const std::string& value) {

@@ -245,6 +245,8 @@ class BeanBaseManager : public PlayerView {
 
   // The keys whose stored text could not be read at the last load, in load order.
   const std::vector<std::string>& UnreadableKeys() const { return unreadable_; }
+  // The wall-clock time the store reads its due times against; the floor stamps its spawn and tip times with it.
+  LocalTime Now() const { return now(); }
 
  protected:
   explicit BeanBaseManager(const StoreSetup& setup);

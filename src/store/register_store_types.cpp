@@ -1,6 +1,7 @@
 #include "store/register_store_types.hpp"
 
 #include "engine/core/layout.hpp"
+#include "store/ad_dialog/ad_dialog_panel.hpp"
 #include "store/packs/growing_package.hpp"
 #include "store/packs/newbie_pack.hpp"
 #include "store/packs/no_ads.hpp"
@@ -21,6 +22,7 @@ void registerStoreTypes(Engine::Layouts& layouts) {
   layouts.registerType<NoAdsLimitTime>("NoAdsLimitTime");
   layouts.registerType<GrowingPackagePanel>("GrowingPackagePanel");
   layouts.registerType<GrowingItem>("GrowingItem");
+  layouts.registerType<ADDialogPanel>("ADDialogPanel");
 }
 
 }  // namespace Lumen

@@ -27,6 +27,7 @@
 #include "floor/stations/service.hpp"
 #include "hud/bullet_bubble_panel.hpp"
 #include "hud/red_dot_system.hpp"
+#include "progression/data_exchange_center.hpp"
 #include "state/achieve_manager.hpp"
 #include "state/bean_manager.hpp"
 #include "state/player_facts.hpp"
@@ -252,6 +253,11 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
     w.data->SetPlayer(storePlayerFacts());
   };
   m.UIManagers = [&w](GameBoot&) { w.windows = std::make_unique<UIManagers>(); };
+  m.DataExchangeCenter = [](GameBoot& boot) {
+    auto& center = boot.object().add<DataExchangeCenter>();
+    center.links = GameExchangeLinks();
+    boot.DataCenter = &center;
+  };
   m.RedDotSystem = [&clock](GameBoot& boot) { boot.redDotSystem = &boot.object().add<RedDotSystem>(&clock); };
   m.AchieveManager = [&w, &prefs](GameBoot&) {
     w.achievements = std::make_unique<AchieveManager>(prefs, *w.data, *w.store);

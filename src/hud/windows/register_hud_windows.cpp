@@ -4,10 +4,14 @@
 #include "hud/windows/adorn/adorn_info_panel.hpp"
 #include "hud/windows/adorn/adorn_item.hpp"
 #include "hud/windows/adorn/adorn_panel.hpp"
+#include "hud/windows/centres/centre_unlock_panel.hpp"
 #include "hud/windows/custom/custom_info_panel.hpp"
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
+#include "hud/windows/new_year/new_year_adorn.hpp"
+#include "hud/windows/staff/staff_windows.hpp"
+#include "hud/windows/tip_box/tip_panel.hpp"
 
 namespace Lumen {
 
@@ -21,6 +25,14 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<CustomItem>("CustomItem");
   layouts.registerType<CustomInfoPanel>("CustomInfoPanel");
   layouts.registerType<CustomShowPanel>("CustomShowPanel");
+  layouts.registerType<NewFuncPanel>("NewFuncPanel");
+  layouts.registerType<NewFuncPanel_2>("NewFuncPanel_2");
+  registerStaffWindowTypes(layouts);
+  layouts.registerType<TipPanel>("TipPanel");
+  layouts.registerType<NewYearAdornPanel>("NewYearAdornPanel");
+  layouts.registerType<NewYearAdornList>("NewYearAdornList");
+  layouts.registerType<NewYearAdornItem>("NewYearAdornItem");
+  layouts.registerType<NewYearAdornInfoPanel>("NewYearAdornInfoPanel");
 }
 
 }  // namespace Lumen
