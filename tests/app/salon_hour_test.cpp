@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../bridge/bridge_rig.hpp"
@@ -66,6 +65,7 @@ TEST(SalonHour, CustomersComeAndGoForAnHourWithoutErrorsOrGrowth) {
     setup.seed = 11;
     Game game(setup);
     game.renderer().enabled = false;
+    game.scenes().finishParsingEachFrame = true;
     game.prefs().setInt(SceneLoading::kPrivacyKey, 1);
     game.prefs().setInt("Guide", 22);  // the tutorial is behind this player
     game.prefs().setText("Adorn", builtChairs());
@@ -75,10 +75,7 @@ TEST(SalonHour, CustomersComeAndGoForAnHourWithoutErrorsOrGrowth) {
       clock.advance(std::chrono::milliseconds(100));
       game.frame(kStep, false);
     };
-    for (int i = 0; i < 3000 && game.scenes().current() != "Main"; ++i) {
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-      frame();
-    }
+    for (int i = 0; i < 3000 && game.scenes().current() != "Main"; ++i) frame();
     ASSERT_EQ(game.scenes().current(), "Main");
     World& world = game.world();
 

@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "../bridge/bridge_rig.hpp"
 #include "app/assets.hpp"
@@ -55,12 +54,10 @@ class WiringTest : public ::testing::Test {
     setup.seed = 5;
     game = std::make_unique<Game>(setup);
     game->renderer().enabled = false;
+    game->scenes().finishParsingEachFrame = true;
     game->prefs().setInt(SceneLoading::kPrivacyKey, 1);  // consent given on an earlier start
     game->start("Start");
-    for (int i = 0; i < 3000 && game->scenes().current() != "Main"; ++i) {
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-      frame();
-    }
+    for (int i = 0; i < 3000 && game->scenes().current() != "Main"; ++i) frame();
     ASSERT_EQ(game->scenes().current(), "Main");
     frame();
   }

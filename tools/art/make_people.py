@@ -791,10 +791,12 @@ def main():
     L += ['</customers>', '']
     (RIGS / 'customers.xml').write_text('\n'.join(L))
     for i, st in enumerate(STYLES, 1): icon(i, st)
-    # drawings no rig names any more
+    # drawings no rig names any more, in the folders this script writes; other scripts' folders (the portraits, the
+    # staff) are theirs to tidy
+    own = {str(pathlib.PurePosixPath(n).parent) for n in written}
     for f in (ART / 'people').rglob('*.svg'):
         name = str(f.relative_to(ART))[:-4]
-        if name not in written: f.unlink()
+        if str(pathlib.PurePosixPath(name).parent) in own and name not in written: f.unlink()
 
 
 if __name__ == '__main__':

@@ -56,9 +56,9 @@ def main():
     SHADOW = mp.part(PRE + 'shadow', mp.O(.18, mp.E(0, 0, 38, 10.6, mp.INK, 0)), (-39, -12, 78, 24))
     mp.BLANK = BLANK
     RIGS.mkdir(parents=True, exist_ok=True)
-    for name, spec in WORKERS.items():
+    for name, worker in WORKERS.items():
         clips = [mp.idle('daiji', 'standing idle')]
-        mp.write_rig(RIGS / f'{name}.xml', spec[-1], [('default', worker_skin(name))], clips)
+        mp.write_rig(RIGS / f'{name}.xml', worker[-1], [('default', worker_skin(name))], clips)
         text = (RIGS / f'{name}.xml').read_text().replace('Written by make_people.py: change that and run it.',
                                                           'Written by make_station_people.py: change that and run it.')
         (RIGS / f'{name}.xml').write_text(text)

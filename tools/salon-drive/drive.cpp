@@ -11,6 +11,7 @@
 #include "app/assets.hpp"
 #include "app/game.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scenes.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/clock.hpp"
@@ -162,6 +163,7 @@ class Driver {
     setup.developer = options_.developer;
     game_ = std::make_unique<Game>(setup);
     game_->renderer().enabled = false;
+    game_->scenes().finishParsingEachFrame = true;
     started_ = false;
     framesSinceBoot_ = 0;
   }

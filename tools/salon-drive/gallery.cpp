@@ -19,6 +19,7 @@
 #include "core/windows/ui_managers.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scenes.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/clock.hpp"
 #include "engine/render/display.hpp"
@@ -93,6 +94,7 @@ class Gallery {
     setup.seed = o.seed;
     game_ = std::make_unique<Game>(setup);
     game_->renderer().enabled = false;
+    game_->scenes().finishParsingEachFrame = true;
     registerWidgetTypes(game_->layouts());
     registerDialogTypes(game_->layouts());
     game_->layouts().registerType<GalleryWindow>("GalleryWindow");

@@ -33,7 +33,8 @@ std::shared_ptr<SceneLoad> Scenes::loadAsync(const std::string& name) {
 void Scenes::endOfFrame() {
   for (size_t i = 0; i < pending_.size(); ++i) {
     auto op = pending_[i];
-    if (op->parsing_.valid() && op->parsing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    if (op->parsing_.valid() &&
+        (finishParsingEachFrame || op->parsing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
       try {
         op->doc_ = op->parsing_.get();
         op->progress_ = 0.9f;

@@ -43,6 +43,10 @@ class Scenes : public System {
   const std::string& current() const { return current_; }
   bool exists(const std::string& name) const;
 
+  // For simulated runs: a background parse still running at a frame's end is waited for there, so that when a
+  // scene arrives depends on the frames stepped and not on how busy the machine is.
+  bool finishParsingEachFrame = false;
+
   void endOfFrame() override;
 
  private:
