@@ -79,6 +79,12 @@ class Driver {
         if (t > limit) throw LineFailed(a[0] + " did not show within " + fmt::format("{:g}", limit) + " s");
         step(false);
       }
+    } else if (c == "gone") {
+      float limit = a.size() > 1 ? seconds(line, 1) : 10.f;
+      for (float t = 0; Probe::find(world(), a[0]); t += kStep) {
+        if (t > limit) throw LineFailed(a[0] + " was still there after " + fmt::format("{:g}", limit) + " s");
+        step(false);
+      }
     } else if (c == "tap") {
       Object* o = Probe::find(world(), a[0]);
       if (!o) throw LineFailed("nothing visible is called " + a[0]);

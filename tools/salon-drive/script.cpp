@@ -11,8 +11,9 @@ namespace {
 // Each command's smallest and largest number of arguments.
 const std::map<std::string, std::pair<size_t, size_t>>& arity() {
   static const std::map<std::string, std::pair<size_t, size_t>> table = {
-      {"wait", {1, 1}}, {"until", {1, 2}}, {"tap", {1, 1}},   {"tap-at", {2, 2}}, {"drag", {4, 4}}, {"away", {1, 1}},
-      {"set", {2, 2}},  {"get", {1, 1}},   {"saved", {2, 2}}, {"expect", {2, 2}}, {"tree", {0, 1}}, {"shot", {1, 1}},
+      {"wait", {1, 1}},   {"until", {1, 2}}, {"gone", {1, 2}}, {"tap", {1, 1}}, {"tap-at", {2, 2}},
+      {"drag", {4, 4}},   {"away", {1, 1}},  {"set", {2, 2}},  {"get", {1, 1}}, {"saved", {2, 2}},
+      {"expect", {2, 2}}, {"tree", {0, 1}},  {"shot", {1, 1}},
   };
   return table;
 }
@@ -72,7 +73,7 @@ std::vector<ScriptLine> parseScript(const std::string& text) {
                                     (lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi)) +
                                     " argument" + (hi == 1 ? "" : "s"));
     if (line.command == "wait" || line.command == "away") Drive::seconds(line, 0);
-    if (line.command == "until" && line.args.size() == 2) Drive::seconds(line, 1);
+    if ((line.command == "until" || line.command == "gone") && line.args.size() == 2) Drive::seconds(line, 1);
     if (line.command == "tap-at") Drive::number(line, 0), Drive::number(line, 1);
     if (line.command == "drag")
       for (size_t k = 0; k < 4; ++k) Drive::number(line, k);

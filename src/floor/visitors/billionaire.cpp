@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "core/notify.hpp"
-#include "core/tables/data_manager.hpp"
-#include "core/tables/rows.hpp"
 #include "engine/anim/animation_state.hpp"
 #include "engine/anim/skeleton.hpp"
 #include "engine/core/layout.hpp"
@@ -12,32 +10,15 @@
 #include "floor/game_context.hpp"
 #include "floor/pickups/coin_thrower.hpp"
 #include "floor/speech/dialog_manager.hpp"
-#include "floor/stations/service.hpp"
 #include "floor/visitors/special_visitors.hpp"
 #include "floor/walking/abstract_character.hpp"
 #include "floor/walking/spine_character.hpp"
-#include "floor/whole_number.hpp"
-#include "state/bean_manager.hpp"
+#include "floor/yard/tip_counter.hpp"
 #include "tutorial/finger_follower.hpp"
 
 namespace Lumen {
 
 using namespace Engine;
-
-int64_t TipEaringRate() {
-  const DataManager& data = DataManager::Require();
-  const BeanManager& store = BeanManager::Require();
-  double rate = 0;
-  if (GameContext* ctx = GameContext::ctx)
-    for (const Handle<Service>& s : ctx->services) {
-      const Service* service = s.get();
-      if (!service) continue;
-      int group = WholeNumber(service->serviceId, "serviceId");
-      if (const Adorn* row = data.GetAdorn(group, store.GetAdornLv(group))) rate += row->TipAdditionAllVal;
-    }
-  if (const Employee* cashier = data.GetEmployee(300, store.GetEmployeeLv(300))) rate += cashier->SkillVal1;
-  return static_cast<int64_t>(rate);
-}
 
 void CharacterBillionaire::load(const Properties& p) {
   SpecialVisitor::load(p);
@@ -124,9 +105,9 @@ void CharacterBillionaire::throwCoin() {
     }
   }
   if (GameContext* ctx = GameContext::ctx; ctx && ctx->coinThrower)
-    ctx->Coins().ThrowCoin(TipEaringRate(), kGroup, object().position(), false);
+    ctx->Coins().ThrowCoin(XiaoFeiPanelController::GetTipEaringRate(), kGroup, object().position(), false);
   else if (CoinThrower* coins = CoinThrower::Instance)
-    coins->ThrowCoin(TipEaringRate(), kGroup, object().position(), false);
+    coins->ThrowCoin(XiaoFeiPanelController::GetTipEaringRate(), kGroup, object().position(), false);
   else
     Log::warning("no coin thrower for {}'s coin", object().path());
   balance -= 1;

@@ -17,11 +17,6 @@
 
 namespace Lumen {
 
-// The salon's tips per minute, the money unit of the visitors' gifts: over every station of the scene the tip
-// addition of its building at the saved level, plus the cashier's skill at her level (level-0 rows for what is
-// locked or not hired), truncated.
-int64_t TipEaringRate();
-
 class CharacterBillionaire : public SpecialVisitor {
  public:
   static constexpr float kDuration = 15;

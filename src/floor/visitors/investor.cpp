@@ -13,9 +13,9 @@
 #include "engine/core/world.hpp"
 #include "floor/game_context.hpp"
 #include "floor/pickups/coin_thrower.hpp"
-#include "floor/visitors/billionaire.hpp"
 #include "floor/visitors/special_visitors.hpp"
 #include "floor/walking/abstract_character.hpp"
+#include "floor/yard/tip_counter.hpp"
 #include "state/bean_manager.hpp"
 #include "tutorial/finger_follower.hpp"
 
@@ -91,7 +91,7 @@ void CharacterEntrepreneur::Exit() {
 int64_t CharacterEntrepreneur::BorrinRewardAmount() {
   const Adorn* row = DataManager::Require().GetAdorn(kRewardAdorn, BeanManager::Require().GetAdornLv(kRewardAdorn));
   int64_t output = row ? row->OutputAllVal : 0;
-  return (output + TipEaringRate()) * kRewardTimes;
+  return (output + XiaoFeiPanelController::GetTipEaringRate()) * kRewardTimes;
 }
 
 void CharacterEntrepreneur::BorrinReward() {

@@ -73,8 +73,9 @@ void SpecialVisitor::BeginFirstMeeting(bool markFirstAttended) {
 }
 
 bool SpecialVisitor::TryActivate() {
-  const GuideManager* g = GuideManager::Instance;
-  if (!needAClickToActive || !g || !g->RunWeakGuide) return false;
+  // The hint may have been closed by a tap on its dialog: the visitor still waits for this tap, or he would stand
+  // at his first stop for good.
+  if (!needAClickToActive) return false;
   needAClickToActive = false;
   EndHint();
   return true;

@@ -57,7 +57,8 @@ class SpecialVisitor : public AbstractGuest, public Engine::Pressable {
   // The first meeting at the first stop: "npc_exposure", waiting for the activating tap, the guide watch, and the
   // finger over the visitor after kFingerDelay seconds.
   void BeginFirstMeeting(bool markFirstAttended);
-  // The activating tap: true when the visitor waited for it and a hint runs; clears the wait and hides the hint.
+  // The activating tap: true when the visitor waited for it, also once its hint has been closed; clears the wait
+  // and hides a hint still shown.
   bool TryActivate();
   // Called from taps after the first meeting: the finger stays over a visitor met for the first time; otherwise a
   // pending finger is cancelled and a shown one hidden.

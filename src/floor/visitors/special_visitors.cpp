@@ -73,10 +73,14 @@ void SpecialVisitors::load(const Properties& p) {
   }
 }
 
-void SpecialVisitors::awake() { Instance = this; }
+void SpecialVisitors::awake() {
+  Instance = this;
+  BadGuys::Instance = &guardView_;
+}
 
 void SpecialVisitors::onDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (BadGuys::Instance == &guardView_) BadGuys::Instance = nullptr;
 }
 
 void SpecialVisitors::start() { startRoutine(scheduleSpecialGuestRoutine()); }
@@ -296,6 +300,24 @@ CharacterThief* SpecialVisitors::FindThief() const {
 CharacterGangster* SpecialVisitors::FindGangster() const {
   auto* g = dynamic_cast<CharacterGangster*>(Current(Gangster));
   return g && !g->IsLeaving() && g->IsExposed() ? g : nullptr;
+}
+
+AbstractCharacter* SpecialVisitors::GuardView::FindThief() {
+  CharacterThief* t = schedule_.FindThief();
+  return t ? t->character.get() : nullptr;
+}
+
+AbstractCharacter* SpecialVisitors::GuardView::FindGangster() {
+  CharacterGangster* g = schedule_.FindGangster();
+  return g ? g->character.get() : nullptr;
+}
+
+void SpecialVisitors::GuardView::Hurt(AbstractCharacter& target, float damage) {
+  Object& body = target.object();
+  if (auto* t = body.get<CharacterThief>())
+    t->CurrentHp(t->CurrentHp() - damage);
+  else if (auto* g = body.get<CharacterGangster>())
+    g->CurrentHp(g->CurrentHp() - damage);
 }
 
 }  // namespace Lumen

@@ -20,6 +20,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
+#include "floor/staff/staff_links.hpp"
 
 namespace Lumen {
 
@@ -100,7 +101,8 @@ class SpecialVisitors : public Engine::Component {
   // Marks the visitor leaving, frees its kind's place and walks it to the entrance, where it is destroyed.
   void CharacterLeave(SpecialVisitor& visitor);
 
-  // The current bad guy when he has been sighted and is not leaving, for the guard.
+  // The current bad guy when he has been sighted and is not leaving; the guard sees them through `BadGuys`
+  // (staff_links.hpp), which the schedule answers while it exists.
   CharacterThief* FindThief() const;
   CharacterGangster* FindGangster() const;
 
@@ -113,7 +115,20 @@ class SpecialVisitors : public Engine::Component {
   void load(const Engine::Properties& p) override;
 
  private:
+  // The bad guys as the guard sees them.
+  class GuardView final : public BadGuys {
+   public:
+    explicit GuardView(SpecialVisitors& s) : schedule_(s) {}
+    AbstractCharacter* FindThief() override;
+    AbstractCharacter* FindGangster() override;
+    void Hurt(AbstractCharacter& target, float damage) override;
+
+   private:
+    SpecialVisitors& schedule_;
+  };
+
   Engine::Routine scheduleSpecialGuestRoutine();
+  GuardView guardView_{*this};
   SpecialVisitor& spawn(int kind);
   std::map<int, Engine::Handle<SpecialVisitor>> current_;
   std::map<int, int> pending_;

@@ -116,10 +116,26 @@ void GarbageManager::load(const Properties& p) {
 void GarbageManager::awake() {
   if (Instance && Instance != this) Log::warning("More than one GarbageManager; the newest answers");
   Instance = this;
+  GarbageFloor::Instance = &staffView_;
 }
 
 void GarbageManager::onDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (GarbageFloor::Instance == &staffView_) GarbageFloor::Instance = nullptr;
+}
+
+Object* GarbageManager::StaffView::FindNearbyGarbage(const Object& origin) {
+  Garbage* g = manager_.FindNearbyGarbage(origin);
+  return g ? &g->object() : nullptr;
+}
+
+bool GarbageManager::StaffView::IsCollected(const Object& piece) const {
+  const Garbage* g = piece.get<Garbage>();
+  return !g || g->isCollected;
+}
+
+void GarbageManager::StaffView::RecycleGarbage(Object& piece) {
+  if (Garbage* g = piece.get<Garbage>()) manager_.RecycleGarbage(*g);
 }
 
 void GarbageManager::start() { startRoutine(spawnRoutine()); }

@@ -7,6 +7,9 @@
 //     garbageEffect="Prefabs/Floor/Yard/GarbagePoof" garbageAreas="../Floor/Areas/GarbageArea1 ..."/></Object>
 //
 //   if (Garbage* g = GarbageManager::Instance->FindNearbyGarbage(cleaner.object())) sweep(*g);
+//
+// The cleaner sees the same pieces through `GarbageFloor` (staff_links.hpp), which the manager answers while it
+// exists.
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/clock.hpp"
+#include "floor/staff/staff_links.hpp"
 
 namespace Lumen {
 
@@ -80,7 +84,20 @@ class GarbageManager : public Engine::Component {
   void load(const Engine::Properties& p) override;
 
  private:
+  // The manager as the staff see it.
+  class StaffView final : public GarbageFloor {
+   public:
+    explicit StaffView(GarbageManager& m) : manager_(m) {}
+    Engine::Object* FindNearbyGarbage(const Engine::Object& origin) override;
+    bool IsCollected(const Engine::Object& piece) const override;
+    void RecycleGarbage(Engine::Object& piece) override;
+
+   private:
+    GarbageManager& manager_;
+  };
+
   Engine::Routine spawnRoutine();
+  StaffView staffView_{*this};
 };
 
 }  // namespace Lumen

@@ -55,27 +55,37 @@ TEST_F(GoodVisitorsTest, ABillionaireMetBeforeLeavesFifteenSecondsAfterHisFirstW
   EXPECT_EQ(count("coin "), 0);
 }
 
-TEST_F(GoodVisitorsTest, AFirstMeetingBillionaireWaitsAtHisFirstStopUntilTheHintsTapWakesHim) {
+TEST_F(GoodVisitorsTest, AFirstMeetingBillionaireWaitsAtHisFirstStopUntilATapWakesHim) {
   auto& b = visitor<CharacterBillionaire>(200);
   Handle<Object> body(&b.object());
   ASSERT_TRUE(runUntil([&] { return b.IsExposed(); }, 10));
   EXPECT_TRUE(b.needAClickToActive);
   EXPECT_TRUE(store->GetCustomerAttended(200));
-  // Without the hint a tap pays but does not wake him.
-  b.onTap();
-  EXPECT_EQ(count("coin "), 1);
+  // Untapped he stays at his first stop.
   run(20);
   ASSERT_TRUE(body);
   EXPECT_TRUE(near(*body, {0, 0}));
   EXPECT_TRUE(b.needAClickToActive);
-  // The hint's tap: he walks on with a finger over him, the hint ends, and his stay begins.
+  // The tap that wakes him pays, ends the hint, puts a finger over him and starts his stay.
   GuideManager& g = weakGuide();
   b.onTap();
-  EXPECT_EQ(count("coin "), 2);
+  EXPECT_EQ(count("coin "), 1);
   EXPECT_FALSE(b.needAClickToActive);
   EXPECT_FALSE(g.RunWeakGuide);
   ASSERT_NE(fingerOf(b), nullptr);
   EXPECT_EQ(fingerOf(b)->style, FingerStyle::Down);
+  EXPECT_TRUE(runUntil([&] { return near(*body, {3, 0}); }, 5));
+  ASSERT_TRUE(runUntil([&] { return !body; }, 25));
+}
+
+TEST_F(GoodVisitorsTest, AFirstMeetingBillionaireWhoseHintWasClosedStillWakesOnHisTap) {
+  auto& b = visitor<CharacterBillionaire>(200);
+  Handle<Object> body(&b.object());
+  ASSERT_TRUE(runUntil([&] { return b.IsExposed(); }, 10));
+  ASSERT_TRUE(b.needAClickToActive);
+  // No hint runs (its dialog was tapped away): he must not stand there for good.
+  b.onTap();
+  EXPECT_FALSE(b.needAClickToActive);
   EXPECT_TRUE(runUntil([&] { return near(*body, {3, 0}); }, 5));
   ASSERT_TRUE(runUntil([&] { return !body; }, 25));
 }

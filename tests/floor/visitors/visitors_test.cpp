@@ -154,7 +154,7 @@ TEST_F(VisitorFloor, AThiefWhoseTimeIsOverLeavesWithoutTheDefeatEvent) {
   EXPECT_FLOAT_EQ(speedOf(*thief), 4);
 }
 
-TEST_F(VisitorFloor, AFirstMeetingThiefWaitsForTheHintsTapAndHisFingerShows) {
+TEST_F(VisitorFloor, AFirstMeetingThiefWaitsForATapAndHisFingerShows) {
   GuideManager& g = startGuide();
   build(0);
   CharacterThief* thief = schedule->CreatThief();
@@ -164,17 +164,14 @@ TEST_F(VisitorFloor, AFirstMeetingThiefWaitsForTheHintsTapAndHisFingerShows) {
   // The finger comes 10 s after his first stop.
   run(SpecialVisitor::kFingerDelay + 0.2f);
   ASSERT_TRUE(thief->finger);
-  // No hint runs: a tap hurts him but does not set him going.
-  thief->OnThiefClicked();
-  EXPECT_TRUE(thief->needAClickToActive);
-  EXPECT_EQ(thief->CurrentHp(), 9);
-  // He stays for good until activated: a minute later he is still there.
+  // Untapped he waits at his stand: a minute later he is still there.
   run(70);
   EXPECT_FALSE(thief->IsLeaving());
   EXPECT_TRUE(near(thief->object().position(), at("Stand")));
   g.RunWeakGuide = true;
   thief->OnThiefClicked();
   EXPECT_FALSE(thief->needAClickToActive);
+  EXPECT_EQ(thief->CurrentHp(), 9);
   EXPECT_FALSE(g.RunWeakGuide);  // the tap ends the hint about him
   run(CharacterThief::kDuration + 0.2f);
   EXPECT_TRUE(thief->IsLeaving());
@@ -204,8 +201,14 @@ TEST_F(VisitorFloor, AGangsterLeavesByTapAtNormalSpeedAndByTheGuardAtDoubleSpeed
     EXPECT_TRUE(raised(Notify::Bully));
     EXPECT_EQ(schedule->FindGangster(), g);
     if (byGuard) {
-      g->CurrentHp(3);
-      g->CurrentHp(-5);
+      // The guard finds him and hits him through his view of the bad guys.
+      BadGuys* guard = BadGuys::Instance;
+      ASSERT_NE(guard, nullptr);
+      ASSERT_EQ(guard->FindGangster(), g->character.get());
+      EXPECT_EQ(guard->FindThief(), nullptr);
+      guard->Hurt(*g->character, 7);
+      EXPECT_FLOAT_EQ(g->CurrentHp(), 3);
+      guard->Hurt(*g->character, 8);
     } else {
       for (int i = 0; i < 10; ++i) g->OnGangsterPressed();
     }

@@ -110,6 +110,18 @@ TEST_F(YardFloor, TheNearestPieceWinsAndTiesKeepTheOlder) {
   EXPECT_EQ(mgr->FindNearbyGarbage(origin), &a);
   origin.setPosition({2.9f, 0, 0});
   EXPECT_EQ(mgr->FindNearbyGarbage(origin), &c);
+  // The cleaner sees the same pieces and sweeps them through the staff's view of the floor.
+  GarbageFloor* staff = GarbageFloor::Instance;
+  ASSERT_NE(staff, nullptr);
+  EXPECT_EQ(staff->FindNearbyGarbage(origin), &c.object());
+  EXPECT_FALSE(staff->IsCollected(c.object()));
+  staff->RecycleGarbage(c.object());
+  EXPECT_TRUE(c.isCollected);
+  EXPECT_EQ(mgr->Count(), 2);
+  EXPECT_EQ(staff->FindNearbyGarbage(origin), &a.object());
+  mgr->object().destroy();
+  frame();
+  EXPECT_EQ(GarbageFloor::Instance, nullptr);
 }
 
 TEST(YardCats, AnimationNumbers) {
