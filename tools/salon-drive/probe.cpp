@@ -1,6 +1,7 @@
 #include "probe.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
@@ -74,15 +75,23 @@ bool Probe::visible(Object& object) {
 }
 
 namespace {
-bool endsWith(const std::string& path, const std::string& tail) {
-  if (tail.size() > path.size()) return false;
-  if (path.compare(path.size() - tail.size(), tail.size(), tail) != 0) return false;
-  return path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/';
+// Whether the object's path ("Root/Child/Name") ends with `tail` at a name boundary. It walks up the names rather
+// than building the path: `until` asks this of every object in every frame.
+bool pathEndsWith(const Object& o, std::string_view tail) {
+  for (const Object* at = &o; at; at = at->parent()) {
+    const std::string& name = at->name();
+    if (!tail.ends_with(name)) return false;
+    tail.remove_suffix(name.size());
+    if (tail.empty()) return true;
+    if (tail.back() != '/') return false;
+    tail.remove_suffix(1);
+  }
+  return false;
 }
 
 Object* search(Object& o, const std::string& tail) {
   if (!o.activeInHierarchy()) return nullptr;
-  if (endsWith(o.path(), tail) && Probe::visible(o)) return &o;
+  if (pathEndsWith(o, tail) && Probe::visible(o)) return &o;
   for (Object* c : o.children())
     if (Object* hit = search(*c, tail)) return hit;
   return nullptr;

@@ -172,6 +172,7 @@ void Object::attach(std::unique_ptr<Component> c, unsigned hooks) {
   c->object_ = this;
   c->hooks_ = hooks;
   components_.push_back(std::move(c));
+  lookups_.clear();
   Component& ref = *components_.back();
   if (activeInHierarchy_) {
     world_->awaken(ref);

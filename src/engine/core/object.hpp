@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -77,9 +79,19 @@ class Object : public Tracked {
   void attach(std::unique_ptr<Component> c, unsigned hooks);
   template <class T>
   T* get() const {
+    // Layout, drawing and hits ask every object for the same few types each frame; the answers are kept until a
+    // component is added or destroyed.
+    const std::type_info* type = &typeid(T);
+    for (const auto& [asked, found] : lookups_)
+      if (asked == type) return static_cast<T*>(found);
+    T* hit = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+        hit = t;
+        break;
+      }
+    lookups_.emplace_back(type, static_cast<void*>(hit));
+    return hit;
   }
   // Like get(), but a missing component is a NotFoundError.
   template <class T>
@@ -142,6 +154,8 @@ class Object : public Tracked {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // get()'s answers by type, cleared whenever the components change.
+  mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;

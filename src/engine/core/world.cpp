@@ -105,6 +105,7 @@ void World::destroyComponentHooks(Component& c) {
   if (c.destroyed_) return;
   disable(c);
   c.destroyed_ = true;
+  if (c.object_) c.object_->lookups_.clear();
   if (c.awoken_) guarded(c.object_, "onDestroy", [&] { c.onDestroy(); });
   stopRoutines(c);
   cancelTimers(c, nullptr);

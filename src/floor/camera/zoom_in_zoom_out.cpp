@@ -131,6 +131,9 @@ void ZoomInZoomOut::mouseInput() {
   Input& input = world().system<Input>();
   Vec2 mouse = input.mousePosition();
   Vec3 m{mouse.x, mouse.y, 0};
+  // Without a button or the wheel there is nothing to do; the look under the pointer is dear, so skip it too.
+  if (!input.mouseButtonDown(0) && !input.mouseButton(0) && !input.mouseButtonUp(0) && input.wheelDelta().y == 0)
+    return;
   if (Tools::IsPointerOverUI(world())) {
     lastSingleTouchPosition = m;
     return;
