@@ -87,6 +87,23 @@ TEST(World, HandlesReadEmptyAfterDestructionAtFrameEnd) {
   EXPECT_THROW(*ho, NullReferenceError);
 }
 
+TEST(World, ComponentLookupsFollowAddsAndDestruction) {
+  World w;
+  Object& o = w.create("A");
+  EXPECT_EQ(o.get<Plain>(), nullptr);
+  EXPECT_EQ(o.get<Component>(), nullptr);
+  auto& plain = o.add<Plain>();
+  EXPECT_EQ(o.get<Plain>(), &plain);  // asked before, found after the add
+  EXPECT_EQ(o.get<Component>(), &plain);
+  std::vector<std::string> log;
+  auto& rec = record(o, log, "r");
+  EXPECT_EQ(o.get<Recorder>(), &rec);
+  EXPECT_EQ(o.get<Component>(), &plain);  // the first of the type, as before
+  o.destroy();
+  EXPECT_EQ(o.get<Plain>(), nullptr);  // gone for lookups at once, though its memory lasts the frame
+  EXPECT_EQ(o.get<Recorder>(), nullptr);
+}
+
 TEST(World, HierarchyPathsSiblingsAndReparenting) {
   World w;
   Object& root = w.create("Canvas");
