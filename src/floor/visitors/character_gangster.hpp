@@ -31,6 +31,7 @@ class CharacterGangster : public SpecialVisitor {
   int maxHp = 10;
   Engine::Handle<HpBar> hpBar;
 
+  using SpecialVisitor::Init;
   void Init(const std::vector<Engine::Handle<Engine::Object>>& wayPoints, HpBar* bar, float stay);
   float CurrentHp() const { return currentHp; }
   // The guard's hits: clamped; at 0 he leaves at double speed.

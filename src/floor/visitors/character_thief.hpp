@@ -35,6 +35,7 @@ class CharacterThief : public SpecialVisitor, public Engine::TriggerHandler {
   Engine::Handle<Engine::Object> exposeTran;
   Engine::Handle<HpBar> hpBar;
 
+  using SpecialVisitor::Init;
   void Init(float stay, HpBar* bar, Engine::Object* firstStop);
   float CurrentHp() const { return currentHp; }
   // The health rule: ignored once beaten; clamped; at 0 he runs out at double speed.
