@@ -13,6 +13,7 @@
 #include "floor/staff/employee_hairstylist.hpp"
 #include "floor/staff/employee_manager.hpp"
 #include "floor/staff/employees.hpp"
+#include "floor/staff/postman_countdown.hpp"
 #include "floor/stations/beauty_bed_server.hpp"
 #include "floor/stations/dummy_service.hpp"
 #include "floor/stations/foot_massage_server.hpp"
@@ -82,7 +83,7 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<MeiRongServer>("MeiRongServer");
   layouts.registerType<NailArtServer>("NailArtServer");
   layouts.registerType<SPAServer>("SPAServer");
-  layouts.registerType<ZuliaoServer>("ZuliaoServer");
+  layouts.registerType<zuliaoServer>("zuliaoServer");
   layouts.registerType<ServiceTip>("ServiceTip");
   layouts.registerType<EmployeeManager>("EmployeeManager");
   layouts.registerType<EmployeeCashier>("EmployeeCashier");
@@ -90,6 +91,7 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<EmployeeFuwuYuan>("EmployeeFuwuYuan");
   layouts.registerType<EmployeeGuard>("EmployeeGuard");
   layouts.registerType<EmployeeTuiXiaoYuanXiaoDi>("EmployeeTuiXiaoYuanXiaoDi");
+  layouts.registerType<postmanCountdown>("postmanCountdown");
   layouts.registerType<EmployeeWeiHuYuanXiaoFan>("EmployeeWeiHuYuanXiaoFan");
   layouts.registerType<EmployeeXuanchuanyuan>("EmployeeXuanchuanyuan");
   layouts.registerType<EmployeeXueTuXiaoAi>("EmployeeXueTuXiaoAi");

@@ -15,12 +15,12 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/tourists_manager.hpp"
 #include "floor/pickups/coin_thrower.hpp"
 #include "floor/pickups/drop_coin.hpp"
+#include "floor/staff/postman_countdown.hpp"
 #include "floor/staff/staff_links.hpp"
 #include "floor/stations/haircut_server.hpp"
 #include "floor/stations/service.hpp"
@@ -406,7 +406,7 @@ void EmployeeGuard::StartRest() {
 void EmployeeTuiXiaoYuanXiaoDi::load(const Properties& p) {
   IEmpolyee::load(p);
   if (p.has("bubble")) p.reference("bubble", [this](Object& o) { bubble = &o; });
-  if (p.has("countdown")) p.reference("countdown", [this](Object& o) { countdown = &o; });
+  if (p.has("countdown")) p.reference("countdown", [this](Object& o) { countdown = &o.require<postmanCountdown>(); });
   if (p.has("restTran")) p.reference("restTran", [this](Object& o) { restTran = &o; });
 }
 
@@ -520,24 +520,25 @@ std::string EmployeeTuiXiaoYuanXiaoDi::TimeLeftText(int64_t seconds) {
 }
 
 Routine EmployeeTuiXiaoYuanXiaoDi::watch() {
-  if (Object* c = countdown.get(); c && !tapHooked_)
-    if (auto* button = c->getInChildren<Engine::Button>(true)) {
-      button->onClick.add([this] { OnCountdownTap(); }, this);
-      tapHooked_ = true;
-    }
+  if (postmanCountdown* c = countdown.get()) {
+    c->followTran = character ? &character->object() : &object();
+    c->clickHandler = [self = Handle<EmployeeTuiXiaoYuanXiaoDi>(this)] {
+      if (self) self->OnCountdownTap();
+    };
+  }
   for (;;) {
     BeanManager& store = BeanManager::Require();
     LocalTime now = EmployeeManager::Instance ? EmployeeManager::Instance->Now() : store.Now();
     LocalTime back = store.GetPostManWorkTime();
     if (now >= back) {
       GetBack();
-      if (Object* c = countdown.get()) c->setActive(false);
+      if (postmanCountdown* c = countdown.get()) c->object().setActive(false);
       co_return;
     }
     std::string text = TimeLeftText(std::chrono::duration_cast<std::chrono::seconds>(back - now).count());
-    if (Object* c = countdown.get()) {
-      c->setActive(true);
-      if (Text* t = c->getInChildren<Text>(true)) t->setText(text);
+    if (postmanCountdown* c = countdown.get()) {
+      c->object().setActive(true);
+      if (Text* t = c->timeText.get()) t->setText(text);
     }
     if (Dialog4Panel* d = Dialog4Panel::Instance; d && d->time) d->time->setText(text);
     co_await Seconds{1};

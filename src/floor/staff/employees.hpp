@@ -125,12 +125,15 @@ class PostmanBubble {
   virtual void ShowLetter() = 0;
 };
 
+class postmanCountdown;
+
 class EmployeeTuiXiaoYuanXiaoDi : public IEmpolyee {
  public:
   static constexpr int kSpeedUpItem = 1004;
   static constexpr int kMailBuilding = 2500;
 
-  Engine::Handle<Engine::Object> bubble, countdown, restTran;
+  Engine::Handle<Engine::Object> bubble, restTran;
+  Engine::Handle<postmanCountdown> countdown;
 
   void StartWork() override;
   void StartRest() override;
@@ -155,7 +158,6 @@ class EmployeeTuiXiaoYuanXiaoDi : public IEmpolyee {
   Engine::Vec2 ExitPoint() const;
   Engine::Vec2 Seat() const;
   Engine::RoutineId watch_{};
-  bool tapHooked_ = false;
 };
 
 class EmployeeWeiHuYuanXiaoFan : public Patroller {

@@ -7,13 +7,13 @@ namespace Lumen {
 
 using namespace Engine;
 
-void ZuliaoServer::SetLevel(Service& service, int level) {
+void zuliaoServer::SetLevel(Service& service, int level) {
   BeautyStation::SetLevel(service, level);
   ShowWorkerByFirstService();
 }
 
-BeautyStation::Callback ZuliaoServer::WorkOf(Service&, Tourist& guest) {
-  Handle<ZuliaoServer> self(this);
+BeautyStation::Callback zuliaoServer::WorkOf(Service&, Tourist& guest) {
+  Handle<zuliaoServer> self(this);
   Handle<Tourist> g(&guest);
   return [self, g] {
     if (!self || !g) return;
@@ -22,7 +22,7 @@ BeautyStation::Callback ZuliaoServer::WorkOf(Service&, Tourist& guest) {
   };
 }
 
-BeautyStation::Callback ZuliaoServer::FinishOf(Service&, Tourist& guest) {
+BeautyStation::Callback zuliaoServer::FinishOf(Service&, Tourist& guest) {
   Handle<Tourist> g(&guest);
   return [g] {
     if (g) g->AutoIdlWalk();

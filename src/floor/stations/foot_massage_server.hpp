@@ -2,13 +2,13 @@
 // The foot-massage chair: the customer sits back with his feet in the basin for 4 s while the masseur works; the
 // masseur stands by the chair while it is built.
 //
-//   <Object name="FootServer"><ZuliaoServer serviceType="ZuLiao" queue="FootServerQueue"
+//   <Object name="FootServer"><zuliaoServer serviceType="ZuLiao" queue="FootServerQueue"
 //     worker="FootMassage1300/Worker/Masseur"/></Object>
 #include "floor/stations/beauty_station.hpp"
 
 namespace Lumen {
 
-class ZuliaoServer : public BeautyStation {
+class zuliaoServer : public BeautyStation {
  public:
   static constexpr float kDuration = 4;
 

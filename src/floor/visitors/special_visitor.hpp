@@ -12,7 +12,7 @@
 //   3. At the first stop call `MetBefore()`: false means `BeginFirstMeeting(...)` and wait; `TryActivate()` in your
 //      tap handler returns true on the activating tap (the hint is hidden then) and you go on with your work.
 //   4. Leave with `LeaveFloor()`; schedule your next visit with `SpecialVisitors::ScheduleNext(groupId)`.
-//   5. Register the type in register_floor_types.cpp and name the template in the schedule's `prefabs`.
+//   5. Register the type in register_floor_types.cpp and name the template in the schedule's `<kind>Prefab`.
 //   6. An offer window gets the visitor in its context (visitor_offer_context.hpp) and calls `Leave()`; the payouts
 //      are the schedule's `borrinReward` / `quintorReward`, which the investor and the film character set.
 // Gameplay events carry the visitor as an `AbstractGuest*` (`Notify(...)`).

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <sstream>
 #include <stdexcept>
 
 #include "core/tables/data_manager.hpp"
@@ -55,21 +54,9 @@ void SpecialVisitors::load(const Properties& p) {
   p.reference("hairMasterPositionTran", [this](Object& o) { hairMasterPositionTran = &o; });
   p.reference("quintorPositionTran", [this](Object& o) { quintorPositionTran = &o; });
   p.reference("miniGameGirlPositiontran", [this](Object& o) { miniGameGirlPositiontran = &o; });
-  if (p.has("prefabs")) {
-    prefabs.clear();
-    std::istringstream in(p.text("prefabs"));
-    for (std::string word; in >> word;) {
-      size_t eq = word.find('=');
-      if (eq == std::string::npos) {
-        p.fail("prefabs: \"" + word + "\" is not kind=template");
-        continue;
-      }
-      try {
-        prefabs[WholeNumber(std::string_view(word).substr(0, eq))] = word.substr(eq + 1);
-      } catch (const std::invalid_argument& e) {
-        p.fail(std::string("prefabs: ") + e.what());
-      }
-    }
+  for (int kind : kKinds) {
+    std::string& t = prefabOf(kind);
+    t = p.text(kPrefabAttribute(kind), t);
   }
 }
 
@@ -192,33 +179,71 @@ bool SpecialVisitors::IsScheduled(int kind) const {
 }
 
 SpecialVisitor* SpecialVisitors::Current(int kind) const {
-  auto it = current_.find(kind);
-  if (it == current_.end()) return nullptr;
-  SpecialVisitor* v = it->second.get();
+  SpecialVisitor* v = const_cast<SpecialVisitors*>(this)->currentOf(kind).get();
   return v && !v->object().destroyed() ? v : nullptr;
 }
 
+std::string& SpecialVisitors::prefabOf(int kind) {
+  switch (kind) {
+    case Billionaire:
+      return billionairePrefab;
+    case Gangster:
+      return gangsterPrefab;
+    case Thief:
+      return thiefPrefab;
+    case HairMaster:
+      return hairMasterPrefab;
+    case Investor:
+      return entrepreneurPrefab;
+    case FilmCharacter:
+      return QuintorPrefab;
+    case Celebrity:
+      return serellePrefab;
+  }
+  throw std::invalid_argument(fmt::format("no visitor kind {}", kind));
+}
+
+Handle<SpecialVisitor>& SpecialVisitors::currentOf(int kind) {
+  switch (kind) {
+    case Billionaire:
+      return dorvik;
+    case Gangster:
+      return gangster;
+    case Thief:
+      return thief;
+    case HairMaster:
+      return vantrel;
+    case Investor:
+      return borrin;
+    case FilmCharacter:
+      return Quintor;
+    case Celebrity:
+      return serelle;
+  }
+  throw std::invalid_argument(fmt::format("no visitor kind {}", kind));
+}
+
 SpecialVisitor& SpecialVisitors::spawn(int kind) {
-  auto it = prefabs.find(kind);
-  if (it == prefabs.end())
+  const std::string& prefab = prefabOf(kind);
+  if (prefab.empty())
     throw NotFoundError(fmt::format("{} names no template for visitor kind {}", object().path(), kind));
   WatchArea* area = spawnArea.get();
   if (!area) throw NullReferenceError(object().path() + " has no area for visitors to come in by");
-  Object& o = world().system<Layouts>().instantiate(it->second, &object());
+  Object& o = world().system<Layouts>().instantiate(prefab, &object());
   SpecialVisitor* v = o.get<SpecialVisitor>();
   if (!v) {
     o.destroy();
-    throw NotFoundError(fmt::format("the template {} of visitor kind {} has no visitor on it", it->second, kind));
+    throw NotFoundError(fmt::format("the template {} of visitor kind {} has no visitor on it", prefab, kind));
   }
   Vec2 at = area->RandomPos();
   o.setPosition({at.x, at.y, kSpawnZ});
-  current_[kind] = v;
+  currentOf(kind) = v;
   return *v;
 }
 
 SpecialVisitor* SpecialVisitors::Create(int kind) {
   // A kind whose figure this scene does not carry yet stays away; its schedule is not lost by that.
-  if (!prefabs.contains(kind)) {
+  if (prefabOf(kind).empty()) {
     Log::warning("{}: no template for visitor kind {}, none comes", object().path(), kind);
     return nullptr;
   }
@@ -265,8 +290,8 @@ CharacterGangster* SpecialVisitors::CreateGangster() {
 void SpecialVisitors::CharacterLeave(SpecialVisitor& visitor) {
   AbstractCharacter& walker = visitor.walker();
   walker.IsLeaving = true;
-  for (auto& [kind, h] : current_)
-    if (h.get() == &visitor) h.reset();
+  for (int kind : kKinds)
+    if (Handle<SpecialVisitor>& h = currentOf(kind); h.get() == &visitor) h.reset();
   WatchArea* area = spawnArea.get();
   Handle<SpecialVisitor> v(&visitor);
   if (!area) {

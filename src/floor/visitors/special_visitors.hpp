@@ -6,11 +6,11 @@
 // walks them out. Nothing of it is saved: each scene starts the checks again.
 //
 //   <SpecialVisitors spawnArea="/Floor/Street/Spawn" sceneUI="/Canvas (1)" hpBarPrefab="Prefabs/Floor/Visitors/HpBar"
-//     prefabs="300=Prefabs/Floor/Visitors/Gangster 400=Prefabs/Floor/Visitors/Thief"
+//     gangsterPrefab="Prefabs/Floor/Visitors/Gangster" thiefPrefab="Prefabs/Floor/Visitors/Thief"
 //     borrinPositionTran="/Floor/Hall/VisitorStand" gangsterWayPoints="/Floor/Hall/Loop1 /Floor/Hall/Loop2"/>
 //
-// A kind plugs in by its template in `prefabs` (see special_visitor.hpp); `Create(kind)` makes it, and
-// `ScheduleNext(kind)` is what its departure calls.
+// A kind plugs in by its template (`thiefPrefab` ... `serellePrefab`, see special_visitor.hpp); `Create(kind)` makes
+// it, and `ScheduleNext(kind)` is what its departure calls.
 #include <functional>
 #include <map>
 #include <string>
@@ -50,8 +50,12 @@ class SpecialVisitors : public Engine::Component {
   // The world-space UI panel that holds the health bars; none: the scene context's.
   Engine::Handle<Engine::Object> sceneUI;
   std::string hpBarPrefab = "Prefabs/Floor/Visitors/HpBar";
-  // Kind -> template.
-  std::map<int, std::string> prefabs;
+  // The templates of the kinds; an empty one: that kind does not come to this scene.
+  std::string thiefPrefab, billionairePrefab, gangsterPrefab, hairMasterPrefab, entrepreneurPrefab, QuintorPrefab,
+      serellePrefab;
+  // The visitor of each kind on the floor (thief, billionaire, gangster, hair master, investor, film character,
+  // celebrity); empty when none. Read them through `Current`.
+  Engine::Handle<SpecialVisitor> thief, dorvik, gangster, vantrel, borrin, Quintor, serelle;
   std::vector<Engine::Handle<Engine::Object>> billionaireWayPoints, gangsterWayPoints;
   Engine::Handle<Engine::Object> borrinPositionTran, hairMasterPositionTran, quintorPositionTran,
       miniGameGirlPositiontran;
@@ -130,7 +134,28 @@ class SpecialVisitors : public Engine::Component {
   Engine::Routine scheduleSpecialGuestRoutine();
   GuardView guardView_{*this};
   SpecialVisitor& spawn(int kind);
-  std::map<int, Engine::Handle<SpecialVisitor>> current_;
+  static constexpr int kKinds[] = {Billionaire, Gangster, Thief, HairMaster, Investor, FilmCharacter, Celebrity};
+  // The layout attribute naming a kind's template.
+  static constexpr const char* kPrefabAttribute(int kind) {
+    switch (kind) {
+      case Billionaire:
+        return "billionairePrefab";
+      case Gangster:
+        return "gangsterPrefab";
+      case Thief:
+        return "thiefPrefab";
+      case HairMaster:
+        return "hairMasterPrefab";
+      case Investor:
+        return "entrepreneurPrefab";
+      case FilmCharacter:
+        return "QuintorPrefab";
+      default:
+        return "serellePrefab";
+    }
+  }
+  std::string& prefabOf(int kind);
+  Engine::Handle<SpecialVisitor>& currentOf(int kind);
   std::map<int, int> pending_;
 };
 

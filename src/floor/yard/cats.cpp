@@ -26,7 +26,8 @@ using namespace Engine;
 CatsManager* CatsManager::CatsManagerInstance = nullptr;
 
 int CatAnimNumber(int id) {
-  if (id >= 0 && id < static_cast<int>(kCatLevelIdx.size())) return kCatLevelIdx[static_cast<size_t>(id)];
+  if (id >= 0 && id < static_cast<int>(CatSpineCharacter::LevelIdx.size()))
+    return CatSpineCharacter::LevelIdx[static_cast<size_t>(id)];
   return id + 1;
 }
 

@@ -28,13 +28,13 @@ class Text;
 class Cat;
 class WatchArea;
 
-// The animation number of each cat id.
-inline constexpr std::array<int, 10> kCatLevelIdx{5, 3, 4, 2, 7, 6, 1, 8, 9, 10};
-// The animation number of a cat id; ids past the table use their own number + 1.
+// The animation number of a cat id (`CatSpineCharacter::LevelIdx`); ids past the table use their own number + 1.
 int CatAnimNumber(int id);
 
 class CatSpineCharacter : public SpineCharacter {
  public:
+  // The animation number of each cat id.
+  static constexpr std::array<int, 10> LevelIdx{5, 3, 4, 2, 7, 6, 1, 8, 9, 10};
   static constexpr const char* kIdle = "daij";
   static constexpr const char* kSleep = "wozhe";
   static constexpr const char* kWalk = "zoulu";

@@ -111,9 +111,9 @@ void XiaoFeiPanelController::update() {
     return;
   }
   follow();
-  timeElapsed += world().time().delta;
-  if (timeElapsed >= refreshInterval) {
-    timeElapsed = 0;
+  TimeElapsed += world().time().delta;
+  if (TimeElapsed >= refreshInterval) {
+    TimeElapsed = 0;
     RefreshOfflineIncome();
   }
 }

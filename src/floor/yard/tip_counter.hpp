@@ -37,7 +37,7 @@ class XiaoFeiPanelController : public Engine::Component {
   std::vector<Engine::Handle<Engine::Object>> contents;
   Engine::Handle<Engine::Object> xiaofeiTaiTran;
   Engine::Vec2 offset{0, 0};
-  float timeElapsed = 60;
+  float TimeElapsed = 60;
 
   static int64_t GetTipEaringRate();
   int64_t GetMaxTip() const;

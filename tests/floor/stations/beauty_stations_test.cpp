@@ -169,7 +169,7 @@ TEST_F(BeautyWing, EachStationTakesItsFixedTimeAndPaysItsPriceTimesTheRunningBon
           wing<SPAServer>(c.type, c.group, 1, "spayugang");
           break;
         default:
-          wing<ZuliaoServer>(c.type, c.group, 1);
+          wing<zuliaoServer>(c.type, c.group, 1);
           break;
       }
       float took = jobLength();
@@ -222,7 +222,7 @@ TEST_F(BeautyWing, TheBlanketCoversTheBedOnlyWhileItWorksAndTheBeauticianStandsW
 }
 
 TEST_F(BeautyWing, TheFootMasseurFollowsTheChairsLevel) {
-  auto& chair = wing<ZuliaoServer>(ServiceType::ZuLiao, 1300, 1);
+  auto& chair = wing<zuliaoServer>(ServiceType::ZuLiao, 1300, 1);
   Engine::Object& masseur = world.create("Masseur", &service->object());
   chair.worker = &masseur;
   frame();

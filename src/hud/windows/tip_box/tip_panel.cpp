@@ -98,7 +98,7 @@ void TipPanel::AdComplete(const std::string&) {
   bean.AddPlayerSilver(twice);
   if (KelmManager::Instance) KelmManager::Instance->Event_bill_get("tip_box", clamp32(twice));
   fly(confirm->object(), std::to_string(twice), kAdvertIcons);
-  if (XiaoFeiPanelController* c = xiaoFeiPanelController.get()) c->timeElapsed = 0;
+  if (XiaoFeiPanelController* c = xiaoFeiPanelController.get()) c->TimeElapsed = 0;
   emptied();
 }
 
