@@ -256,7 +256,8 @@ void DataExchangeCenter::firstSighting(Object* visitor, int group, const std::st
       Vec2 screen{};
       if (links.ScreenPoint && links.ScreenPoint(*who, {0, kVisitorRaise}, screen) && links.PlaceHighlight)
         links.PlaceHighlight(screen);
-      hintOnSubject(*who, key, 0, 1, 1, 0);
+      // The camera has centred him and the finger points down at his head: the dialog goes below him.
+      hintOnSubject(*who, key, 2, 1, 1, 0);
     };
     if (links.Focus)
       links.Focus(*visitor, std::move(arrived));

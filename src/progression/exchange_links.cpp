@@ -155,7 +155,10 @@ ExchangeLinks GameExchangeLinks() {
     sizeMarkToWorld(o, {std::abs(box->size.x * s.x) * fraction, std::abs(box->size.y * s.y) * fraction});
   };
   l.PlaceHighlight = [](Vec2 screen) {
-    if (Image* m = mark()) guidePlaceAtScreen(m->object(), screen);
+    if (Image* m = mark()) {
+      guidePlaceAtScreen(m->object(), screen);
+      guide()->GuidePanel->markAt = screen;
+    }
   };
   l.ScreenPoint = [](const Object& o, Vec2 offset, Vec2& screen) {
     Camera* camera = sceneCamera(o.world());

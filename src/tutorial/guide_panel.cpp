@@ -251,6 +251,11 @@ void GuidePanel::ShowDialog(Image* img, const std::string& str, int dialogPos, i
     // The highlight takes the target's place and size as the screen shows it, whatever canvas the target is on.
     ui.layout();
     Rect target = img->rectTransform().screenRect();
+    if (img == mark.get() && markAt) {
+      Canvas* cv = RectTransform::of(object()).canvas();
+      Vec2 size = RectTransform::of(mark->object()).sizeDelta * (cv && cv->scaleFactor() > 0 ? cv->scaleFactor() : 1.f);
+      target = {markAt->x - size.x / 2, markAt->y - size.y / 2, size.x, size.y};
+    }
     auto& mrt = RectTransform::of(mark->object());
     auto& parent = RectTransform::of(*mark->object().parent());
     Vec2 a = parent.screenToLocal({target.x, target.y}),
@@ -262,6 +267,7 @@ void GuidePanel::ShowDialog(Image* img, const std::string& str, int dialogPos, i
     guidePlaceAtScreen(*finger2, centre);
     RectTransform::of(*finger2).anchoredPosition.y += std::abs(b.y - a.y) / 2;
     ui.rebuild(mrt);
+    markAt.reset();
     Object& anchor = (dir == 0 || dir == 3) ? *ArrowUpPos : *ArrowDownPos;
     Vec2 at = centreOf(RectTransform::of(anchor).screenRect());
     for (auto* list : {&ArrowBig, &ArrowSmall})

@@ -8,12 +8,14 @@
 // Its parts are found by name under it (see the prefab "Prefabs/UI/Guide/GuidePanel").
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_events.hpp"
 
@@ -64,6 +66,10 @@ class GuidePanel final : public Engine::Component {
   Engine::Handle<Engine::Object> ArrowParent, ArrowUpPos, ArrowDownPos;
   std::array<Engine::Handle<Engine::Object>, 4> ArrowBig, ArrowSmall;
   std::vector<Engine::Handle<Multilingual>> ArrowTxt;
+  // Set by whoever puts the highlight itself on a point of the screen (a figure on the floor) before showing it as
+  // the target: the next ShowDialog centres the highlight there. While the overlay is hidden the highlight is not
+  // laid out, so its own rectangle cannot say where it was put.
+  std::optional<Engine::Vec2> markAt;
   // Run when the dialog is tapped; kept until the next layout replaces it.
   std::function<void()> clickDialog;
   // The developer skip's action (the controller ends the tutorial); set before Initialize.

@@ -182,7 +182,7 @@ TEST_F(ExchangeTest, AThiefIsIntroducedOnceAndTheHintEndsWhenHeIsTapped) {
   raise(Notify::Thief, &thief);
   EXPECT_EQ(take(), (Lines{"hide windows", "focus Visitor700", "bubble 2"}));
   arrive();
-  EXPECT_EQ(take(), (Lines{"hide windows", "hint key_guid_101 0110"}));
+  EXPECT_EQ(take(), (Lines{"hide windows", "hint key_guid_101 2110"}));
   EXPECT_EQ(center->HintSubject(), &thief);
   // Seen again: only the bubble.
   raise(Notify::Thief, &thief);
