@@ -104,11 +104,11 @@ void showAdsButton() {
   if (VexoBridge* ads = VexoBridge::Instance) ads->EventShowAdsButton(AdsPage::npc_mnhg);
 }
 
-void setNum(Object* o, int64_t amount) {
+void setNum(Engine::Object* o, int64_t amount) {
   if (o) o->require<Text>().setText(" x " + std::to_string(amount));
 }
 
-AdvertChoice& bindChoice(Object& on) {
+AdvertChoice& bindChoice(Engine::Object& on) {
   AdvertChoice& c = on.require<AdvertChoice>();
   c.page = AdsPage::npc_mnhg;
   c.ticketPlace = MiniGame::kPlace;
@@ -120,7 +120,7 @@ AdvertChoice& bindChoice(Object& on) {
 // ---------------------------------------------------------------- the offer and the result
 
 void MiniGameDialogPanel::Init() {
-  Object& o = object();
+  Engine::Object& o = object();
   award_ = &o.child("Award");
   awardIcon_ = &o.child("Award/Icon").require<Image>();
   awardNum_ = &o.child("Award/Num");
@@ -264,36 +264,36 @@ void MiniGameDialogPanel::FlyReward() {
   CanvasM* canvas = CanvasM::Instance;
   Vec3 from = awardGetIcon_->object().position();
   if (r.MiniGameType != MiniGame::Product) {
-    Object* counter = canvas ? canvas->Currency[static_cast<size_t>(resType)].get() : nullptr;
+    Engine::Object* counter = canvas ? canvas->Currency[static_cast<size_t>(resType)].get() : nullptr;
     if (counter) canvas->FlyIcon(resType, from, counter->position(), amount, 10);
     return;
   }
   MenuPanel* hud = MenuPanel::Instance;
   if (!hud || !hud->Left || !canvas) return;
-  Object& left = hud->Left->object();
-  Object* bag = left.find("SubLeftMenu/BigIcon");
+  Engine::Object& left = hud->Left->object();
+  Engine::Object* bag = left.find("SubLeftMenu/BigIcon");
   if (!bag) bag = left.findDeep("BigIcon");
   if (!bag) return;
   auto& layouts = world().system<Layouts>();
   // The flying gift is this window's own small template.
-  Object& item = layouts.instantiate("Prefabs/UI/MiniGame/ItemImage", &left);
+  Engine::Object& item = layouts.instantiate("Prefabs/UI/MiniGame/ItemImage", &left);
   item.setLocalScale(1.f);
   item.setPosition(from);
   item.require<Image>().setSprite(PrizeIcon());
-  Handle<Object> canvasObject(&canvas->object());
-  Handle<Object> self(&item);
+  Handle<Engine::Object> canvasObject(&canvas->object());
+  Handle<Engine::Object> self(&item);
   auto& tweens = world().system<Tweens>();
   tweens.move(item, bag->position(), 0.5f).onComplete([self, canvasObject, from, amount] {
     if (!self) return;
     World& w = self->world();
     self->destroy();
     if (!canvasObject) return;
-    Object& label = w.system<Layouts>().instantiate("Prefabs/ScenePrefab/incomeText", canvasObject.get());
+    Engine::Object& label = w.system<Layouts>().instantiate("Prefabs/ScenePrefab/incomeText", canvasObject.get());
     label.setAsLastSibling();
     label.setLocalScale(1.f);
     label.setPosition(from);
     if (auto* t = label.getInChildren<Text>(true)) t->setText("+" + amount);
-    Handle<Object> l(&label);
+    Handle<Engine::Object> l(&label);
     w.system<Tweens>()
         .localMoveY(label, 50, 3.f)
         .relative()
@@ -311,10 +311,10 @@ void CardShuffle::load(const Properties& p) {
   height = p.number("height", height);
   // The paths bind one by one, in order, each through its own copy of the binder: the count is shared.
   auto next = std::make_shared<size_t>(0);
-  p.references("cards", [this, next](Object& o) {
-    if (*next < cards.size()) cards[(*next)++] = Handle<Object>(&o);
+  p.references("cards", [this, next](Engine::Object& o) {
+    if (*next < cards.size()) cards[(*next)++] = Handle<Engine::Object>(&o);
   });
-  if (p.has("keepOver")) p.reference("keepOver", [this](Object& o) { keepOver = Handle<Object>(&o); });
+  if (p.has("keepOver")) p.reference("keepOver", [this](Engine::Object& o) { keepOver = Handle<Engine::Object>(&o); });
 }
 
 namespace {
@@ -348,18 +348,18 @@ void CardShuffle::apply(float t) {
   auto poses = PoseAt(t, homes_, height);
   const int step = std::min(static_cast<int>(t * kSteps.size()), static_cast<int>(kSteps.size()) - 1);
   for (size_t c = 0; c < 3; ++c) {
-    Object* o = cards[c].get();
+    Engine::Object* o = cards[c].get();
     if (!o) continue;
     auto& rect = RectTransform::of(*o);
     rect.anchoredPosition = poses[c].offset + Vec2{0, poses[c].lift};
+    // The scale stays the cards' own: they turn over (narrow and widen) while they start to move.
     o->setRotation(poses[c].tilt);
-    o->setLocalScale(1 + std::max(0.f, poses[c].lift) / height * 0.12f);
   }
   if (step != step_) {
     step_ = step;
     // The card going over is drawn over the others.
     for (size_t c = 0; c < 3; ++c)
-      if (Object* o = cards[c].get(); o && poses[c].lift > 0) {
+      if (Engine::Object* o = cards[c].get(); o && poses[c].lift > 0) {
         bool shieldOnTop = keepOver && keepOver->parent() == o->parent() &&
                            keepOver->siblingIndex() == static_cast<int>(o->parent()->childCount()) - 1;
         o->setAsLastSibling();
@@ -390,7 +390,7 @@ void CardShuffle::SetTrigger(const std::string& name) {
       .onComplete([this] {
         apply(1);
         for (auto& c : cards)
-          if (c) c->setLocalScale(1.f), c->setRotation(0);
+          if (c) c->setRotation(0);
         playing_ = false;
       });
 }
@@ -411,7 +411,7 @@ void MiniGamePanel::load(const Properties& p) {
 }
 
 void MiniGamePanel::Init() {
-  Object& o = object();
+  Engine::Object& o = object();
   for (int i = 0; i < 3; ++i) {
     std::string path = "Bg/Card_" + std::to_string(i);
     card[static_cast<size_t>(i)] = &o.child(path).require<Button>();
@@ -439,7 +439,7 @@ void MiniGamePanel::Init() {
       },
       this);
   shuffle_ = &o.require<CardShuffle>();
-  if (Object* scale = o.find("ScaleButton")) scale->require<Button>().onClick.add([this] { OnAnimationFinish(); }, this);
+  if (Engine::Object* scale = o.find("ScaleButton")) scale->require<Button>().onClick.add([this] { OnAnimationFinish(); }, this);
 }
 
 int MiniGamePanel::WinnerAt() const {
@@ -466,7 +466,7 @@ void MiniGamePanel::faces(bool shown) {
 
 void MiniGamePanel::flip(int idx) {
   // A turn: the card narrows to its edge and widens again showing its other side.
-  Object& c = card[static_cast<size_t>(idx)]->object();
+  Engine::Object& c = card[static_cast<size_t>(idx)]->object();
   world().system<Tweens>().scale(c, Vec3{0.05f, 1, 1}, 0.14f).from().ease(Ease::OutQuad);
 }
 
@@ -475,6 +475,7 @@ void MiniGamePanel::UpdateUI() {
   if (!miniGameResult) throw std::invalid_argument(object().path() + ": shown without a game result");
   if (deal_) stopRoutine(deal_);
   deal_ = {};
+  pulse_.kill();
   btnGroup->setActive(false);
   CollectionExtensions::ShuffleEx(cards, world().system<GameServices>().random);
   for (size_t i = 0; i < 3; ++i) {
@@ -489,12 +490,15 @@ void MiniGamePanel::UpdateUI() {
 }
 
 void MiniGamePanel::WindowShowed() {
+  Engine::Object& winner = card[static_cast<size_t>(WinnerAt())]->object();
+  // The growing winner is drawn over its neighbours, the shield over all.
+  winner.setAsLastSibling();
   shieldOver(true);
-  Object& winner = card[static_cast<size_t>(WinnerAt())]->object();
-  Handle<Object> w(&winner);
+  Handle<Engine::Object> w(&winner);
   auto& tweens = world().system<Tweens>();
-  auto pulse = tweens.sequence(*this);
-  pulse.append(tweens.scale(winner, 1.5f, 0.4f).ease(Ease::OutQuad))
+  pulse_.kill();
+  pulse_ = tweens.sequence(*this);
+  pulse_.append(tweens.scale(winner, 1.5f, 0.4f).ease(Ease::OutQuad))
       .append(tweens.scale(winner, 1.f, 0.4f).ease(Ease::InQuad))
       .appendCallback([this, w] {
         if (w) w->setLocalScale(1.f);

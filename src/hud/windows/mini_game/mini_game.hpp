@@ -16,6 +16,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/tween/tweens.hpp"
 
 namespace Lumen {
 
@@ -155,6 +156,7 @@ class MiniGamePanel : public BasicWindow {
   Engine::Handle<AdvertChoice> choice_;
   Engine::Handle<CardShuffle> shuffle_;
   Engine::RoutineId deal_;
+  Engine::Sequence pulse_;
 };
 
 // The game's components: the two windows and the shuffle.

@@ -138,6 +138,7 @@ class MiniGameWindowsTest : public GuideTest {
     analytics = std::make_unique<KelmManager>(host, settings);
     KelmManager::Instance = analytics.get();
     host.skipCommon = true;
+    if (GameManager::Instance) GameManager::Instance->IsUseSdk = true;
     bridge = &ui.world().create(VexoBridge::kObjectName).add<VexoBridge>(host, *prefs, *analytics, settings);
     for (const char* name : {"MiniGameDialogPanel", "MiniGamePanel"})
       add(ui.layouts->instantiate(std::string("Prefabs/UI/MiniGame/") + name, ui.canvas));
@@ -271,8 +272,8 @@ TEST_F(MiniGameWindowsTest, AHitPaysThePrizeOnceAndLeavesNoWindowBehind) {
 }
 
 // A miss offers a new deal; a ticket buys one, which deals all three again with the buttons hidden; with no ticket
-// left the shop opens and nothing is dealt; the exit gives the lost result, which pays nothing and closes to the
-// salon.
+// left the shop opens and spends nothing (the table deals afresh when it comes back); the exit gives the lost
+// result, which pays nothing and closes to the salon.
 TEST_F(MiniGameWindowsTest, AMissDealsAgainForATicketAndTheExitLoses) {
   offer(MiniGame::Prestige);
   play();
@@ -301,12 +302,19 @@ TEST_F(MiniGameWindowsTest, AMissDealsAgainForATicketAndTheExitLoses) {
   ui.tap(o.child("BtnGroup/jumpAd"));
   ui.run(0.6f);
   EXPECT_TRUE(isShown("ShopPanel"));
-  EXPECT_TRUE(on(o, "BtnGroup"));
+  EXPECT_FALSE(isShown("MiniGamePanel"));
+  EXPECT_EQ(store->GetPlayerAdRoll(), 0);
+  // Back from the shop the table deals afresh.
   windows->GetWindow("ShopPanel")->HideWindow("ShopPanel");
   ui.run(0.6f);
+  ASSERT_TRUE(isShown("MiniGamePanel"));
+  EXPECT_FALSE(on(o, "BtnGroup"));
+  deal();
+  ui.run(1.5f);
+  ui.tap(cardAt(loser()));
+  ui.frame();
 
   const int64_t prestige = store->GetPlayerPrestige();
-  ASSERT_TRUE(isShown("MiniGamePanel"));
   ui.tap(o.child("BtnGroup/Exit"));
   ui.run(0.6f);
   Engine::Object& d = window("MiniGameDialogPanel");
