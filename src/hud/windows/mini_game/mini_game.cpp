@@ -132,6 +132,8 @@ void MiniGameDialogPanel::Init() {
   cancel_ = &o.child("Cancel");
   confirmGet_ = &o.child("ConfirmGet");
   cancelGet_ = &o.child("CancelGet");
+  // The layout's picture of a lost game, if it has one.
+  lost_ = o.find("Lost");
   confirm_->require<Button>().onClick.add(
       [this] {
         if (UIManagers) UIManagers->ShowWindow(object().name(), "MiniGamePanel", miniGameResult);
@@ -196,6 +198,7 @@ void MiniGameDialogPanel::Offer() {
   cancel_->setActive(true);
   cancelGet_->setActive(false);
   choice_->Show(false);
+  if (lost_) lost_->setActive(false);
 }
 
 void MiniGameDialogPanel::Result() {
@@ -219,6 +222,7 @@ void MiniGameDialogPanel::Result() {
   award_->setActive(false);
   confirm_->setActive(false);
   cancel_->setActive(false);
+  if (lost_) lost_->setActive(!r.Victory);
   // Closing the result goes back to the salon, not to the table or the offer underneath.
   if (UIManagers) UIManagers->HideAllWindow();
 }

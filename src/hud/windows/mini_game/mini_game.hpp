@@ -83,7 +83,7 @@ class MiniGameDialogPanel : public BasicWindow {
   void Offer();
   void Result();
   void FlyReward();
-  Engine::Handle<Engine::Object> award_, awardGet_, confirm_, cancel_, confirmGet_, cancelGet_;
+  Engine::Handle<Engine::Object> award_, awardGet_, confirm_, cancel_, confirmGet_, cancelGet_, lost_;
   Engine::Handle<Engine::Image> awardIcon_, awardGetIcon_;
   Engine::Handle<Engine::Object> awardNum_, awardGetNum_;
   Engine::Handle<Multilingual> info_;
