@@ -49,8 +49,8 @@ int64_t saturatingMul(int64_t a, int64_t b) {
   return out;
 }
 int32_t clamp32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
 
@@ -298,13 +298,9 @@ void MiniGameDialogPanel::FlyReward() {
     label.setPosition(from);
     if (auto* t = label.getInChildren<Text>(true)) t->setText("+" + amount);
     Handle<Engine::Object> l(&label);
-    w.system<Tweens>()
-        .localMoveY(label, 50, 3.f)
-        .relative()
-        .delay(0.8f)
-        .onComplete([l] {
-          if (l) l->destroy();
-        });
+    w.system<Tweens>().localMoveY(label, 50, 3.f).relative().delay(0.8f).onComplete([l] {
+      if (l) l->destroy();
+    });
   });
 }
 
@@ -443,7 +439,8 @@ void MiniGamePanel::Init() {
       },
       this);
   shuffle_ = &o.require<CardShuffle>();
-  if (Engine::Object* scale = o.find("ScaleButton")) scale->require<Button>().onClick.add([this] { OnAnimationFinish(); }, this);
+  if (Engine::Object* scale = o.find("ScaleButton"))
+    scale->require<Button>().onClick.add([this] { OnAnimationFinish(); }, this);
 }
 
 int MiniGamePanel::WinnerAt() const {
