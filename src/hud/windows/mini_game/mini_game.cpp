@@ -158,6 +158,12 @@ void MiniGameDialogPanel::UpdateUI() {
   visitor_.reset();
   if (auto* v = std::any_cast<SpecialVisitor*>(&Object); v && *v) {
     visitor_ = *v;
+    // The offer comes back from the window stack when the table closes, by then perhaps after she has gone: the
+    // context keeps her only as a checked handle.
+    Object = visitor_;
+    Offer();
+  } else if (std::any_cast<Handle<SpecialVisitor>>(&Object)) {
+    visitor_ = std::any_cast<Handle<SpecialVisitor>>(Object);
     Offer();
   } else if (auto* r = std::any_cast<MiniGameResult*>(&Object); r && *r) {
     miniGameResult = *r;

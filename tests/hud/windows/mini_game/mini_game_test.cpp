@@ -364,4 +364,26 @@ TEST_F(MiniGameWindowsTest, TheAdvertDoublesAWonPrizeOnlyWhenItCompletes) {
   EXPECT_EQ(windows->GetShowedWindow(), nullptr);
 }
 
+// Closing the table brings the offer back from the window stack, safely after she has left the floor; the offer
+// made again pays nothing.
+TEST_F(MiniGameWindowsTest, ClosingTheTableAfterSheLeftReturnsToTheOffer) {
+  offer(MiniGame::Prestige);
+  const int64_t prestige = store->GetPlayerPrestige();
+  ui.tap(window("MiniGameDialogPanel").child("Confirm"));
+  ui.run(0.6f);
+  ASSERT_TRUE(isShown("MiniGamePanel"));
+  celebrity->object().destroy();
+  made.pop_back();
+  ui.frame();
+  ui.tap(window("MiniGamePanel").child("Close"));
+  ui.run(0.6f);
+  EXPECT_FALSE(isShown("MiniGamePanel"));
+  ASSERT_TRUE(isShown("MiniGameDialogPanel"));
+  EXPECT_TRUE(on(window("MiniGameDialogPanel"), "Confirm"));
+  windows->HideAllWindow();
+  ui.run(0.6f);
+  EXPECT_EQ(windows->GetShowedWindow(), nullptr);
+  EXPECT_EQ(store->GetPlayerPrestige(), prestige);
+}
+
 }  // namespace Lumen::Testing
