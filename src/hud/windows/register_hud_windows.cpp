@@ -9,6 +9,7 @@
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
+#include "hud/windows/mini_game/mini_game.hpp"
 #include "hud/windows/new_year/new_year_adorn.hpp"
 #include "hud/windows/staff/staff_windows.hpp"
 #include "hud/windows/tip_box/tip_panel.hpp"
@@ -36,6 +37,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<NewYearAdornInfoPanel>("NewYearAdornInfoPanel");
   layouts.registerType<BorrinADPanel>("BorrinADPanel");
   layouts.registerType<QuintorADPanel>("QuintorADPanel");
+  registerMiniGameTypes(layouts);
 }
 
 }  // namespace Lumen
