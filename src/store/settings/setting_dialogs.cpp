@@ -31,6 +31,8 @@ void SettingPanel_2::load(const Properties& p) {
     confirm = object().requireAt<Button>("Confirm");
     MessageTxt = object().requireAt<Multilingual>("Info/MultilingualTxt");
     if (Engine::Object* s = object().find("Info/Spinner")) spinner = Handle<Engine::Object>(s);
+    // The confirm closes the box; the frame's corner button would only be a second way round the wait.
+    if (Engine::Object* corner = object().find("Bg/Close")) corner->setActive(false);
   });
 }
 

@@ -59,7 +59,7 @@ void SettingPanel::Init() {
         if (UIManagers::Instance && UIManagers::Instance->GetWindow("HelpPanel"))
           UIManagers::Instance->ShowWindow(object().name(), "HelpPanel", {});
         else
-          Log::warn("no help window to open");
+          Log::warning("no help window to open");
       },
       this);
   for (auto [path, idx] : {std::pair{"Info/Links/Privacy", 0}, std::pair{"Info/Links/Terms", 1}})

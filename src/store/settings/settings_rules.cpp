@@ -53,16 +53,16 @@ std::optional<int> LanguageOfLabel(std::string_view label) {
     int code;
   };
   static constexpr Name names[] = {
-      {"English", Language::English},
-      {"英文", Language::English},
-      {"中文", Language::ChineseSimplified},
-      {"ChineseSimplified", Language::ChineseSimplified},
-      {"繁體中文", Language::ChineseTraditional},
-      {"繁体中文", Language::ChineseTraditional},
-      {"ChineseTraditional", Language::ChineseTraditional},
-      {"Bahasa Indonesia", Language::Indonesian},
-      {"ภาษาไทย", Language::Thai},
-      {"Tiếng Việt", Language::Vietnamese},
+      {"English", LanguageCode::English},
+      {"英文", LanguageCode::English},
+      {"中文", LanguageCode::ChineseSimplified},
+      {"ChineseSimplified", LanguageCode::ChineseSimplified},
+      {"繁體中文", LanguageCode::ChineseTraditional},
+      {"繁体中文", LanguageCode::ChineseTraditional},
+      {"ChineseTraditional", LanguageCode::ChineseTraditional},
+      {"Bahasa Indonesia", LanguageCode::Indonesian},
+      {"ภาษาไทย", LanguageCode::Thai},
+      {"Tiếng Việt", LanguageCode::Vietnamese},
   };
   for (const Name& n : names)
     if (n.text == label) return n.code;
@@ -71,14 +71,14 @@ std::optional<int> LanguageOfLabel(std::string_view label) {
 
 const std::vector<LanguageButton>& DirectLanguageButtons() {
   static const std::vector<LanguageButton> buttons = {
-      {"Image/Button", Language::English},
-      {"Image/Button (1)", Language::ChineseSimplified},
-      {"Image/Button (2)", Language::ChineseTraditional},
-      {"Image/Button (3)", Language::French},
-      {"Image/Button (4)", Language::German},
-      {"Image/Button (5)", Language::Spanish},
-      {"Image/Button (6)", Language::Turkish},
-      {"Image/Button (7)", Language::Russian},
+      {"Image/Button", LanguageCode::English},
+      {"Image/Button (1)", LanguageCode::ChineseSimplified},
+      {"Image/Button (2)", LanguageCode::ChineseTraditional},
+      {"Image/Button (3)", LanguageCode::French},
+      {"Image/Button (4)", LanguageCode::German},
+      {"Image/Button (5)", LanguageCode::Spanish},
+      {"Image/Button (6)", LanguageCode::Turkish},
+      {"Image/Button (7)", LanguageCode::Russian},
   };
   return buttons;
 }

@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "bridge/billing_manager.hpp"
+
 namespace Lumen {
 
 class BeanManager;
 class DataManager;
 
-namespace Language {
+namespace LanguageCode {
 inline constexpr int English = 10, French = 14, German = 15, Indonesian = 20, Russian = 30, Spanish = 34, Thai = 36,
                      Turkish = 37, Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41;
 }
-
-enum class PurchaserType : int { Once = 0, Persistent = 1 };
 
 // One restorable product: its `Package` row and its store identifier.
 struct WillQuery {

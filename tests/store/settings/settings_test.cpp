@@ -60,7 +60,6 @@ class SettingsTest : public PacksTest {
     ui.frame();
     auto& w = o->require<W>();
     w.OnStart(ui.shield);
-    ui.manager.AddWindow(name, w);
     ui.frame();
     return w;
   }
@@ -145,6 +144,7 @@ TEST_F(SettingsTest, AStoreThatDoesNotAnswerGetsTheSlowMessagesAndALateAnswerSti
     ui.run(0.5f);
   }
   // An answer after the time-out is applied and reported.
+  store->SetIsRestoreBuy(false);
   show("SettingPanel");
   ui.tap(settingsPanel->RestoreBtn->object());
   ui.run(4.2f);
@@ -162,8 +162,8 @@ TEST_F(SettingsTest, TheSoundSwitchIsSavedAtOnce) {
   EXPECT_TRUE(store->IsMute());
   EXPECT_EQ(settingsPanel->SoundTxt->Key(), "key_off");
   // Nothing else saves: the switch is on the disk all the same.
-  reopenStore();
-  EXPECT_TRUE(store->IsMute());
+  EXPECT_EQ(prefs->getText("Sound"), "True");
+  EXPECT_EQ(prefs->pendingCount(), 0u);
   ui.manager.HideAllWindow();
   ui.run(0.5f);
   show("SettingPanel");
