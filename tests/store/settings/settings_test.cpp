@@ -6,8 +6,11 @@
 #include <fstream>
 
 #include "../packs/packs_fixture.hpp"
+#include "app/assets.hpp"
 #include "bridge/vexo_bridge.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "core/widgets/multilingual.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/toggle.hpp"
 #include "store/settings/setting_dialogs.hpp"
@@ -154,7 +157,15 @@ TEST_F(SettingsTest, AStoreThatDoesNotAnswerGetsTheSlowMessagesAndALateAnswerSti
   EXPECT_EQ(shownMessage(), "key_BuChong_20");
 }
 
-TEST_F(SettingsTest, TheSoundSwitchIsSavedAtOnce) {
+TEST_F(SettingsTest, TheSoundSwitchFadesTheMusicOutAndBackAndIsSavedAtOnce) {
+  Audio& audio = ui.world().addSystem<Audio>(ui.world(), findAssets() / "sounds", Audio::Options{false, 8});
+  AudioClip bgm{"BGM", "music/bgm.wav"};
+  SoundManager sound(
+      audio, [&](const std::string&) { return &bgm; }, [this] { return store->IsMute(); });
+  sound.PlayMusic("BGM");
+  ui.run(1.f);
+  ASSERT_FLOAT_EQ(audio.heardMusicVolume(), 1.f);
+
   show("SettingPanel");
   EXPECT_EQ(settingsPanel->SoundTxt->Key(), "key_on");
   ui.tap(settingsPanel->Sound->object());
@@ -164,6 +175,9 @@ TEST_F(SettingsTest, TheSoundSwitchIsSavedAtOnce) {
   // Nothing else saves: the switch is on the disk all the same.
   EXPECT_EQ(prefs->getText("Sound"), "True");
   EXPECT_EQ(prefs->pendingCount(), 0u);
+  ui.run(1.f);
+  EXPECT_LT(audio.heardMusicVolume(), 0.01f);
+
   ui.manager.HideAllWindow();
   ui.run(0.5f);
   show("SettingPanel");
@@ -172,6 +186,12 @@ TEST_F(SettingsTest, TheSoundSwitchIsSavedAtOnce) {
   ui.frame();
   EXPECT_FALSE(store->IsMute());
   EXPECT_EQ(settingsPanel->SoundTxt->Key(), "key_on");
+  EXPECT_EQ(prefs->getText("Sound"), "False");
+  // The same clip again, from its start, fading in.
+  EXPECT_EQ(audio.currentMusic(), "music/bgm.wav");
+  EXPECT_LT(audio.heardMusicVolume(), 0.5f);
+  ui.run(1.f);
+  EXPECT_FLOAT_EQ(audio.heardMusicVolume(), 1.f);
 }
 
 TEST_F(SettingsTest, ALanguageIsAskedForInItselfAndRestartsOnlyAfterOk) {
