@@ -5,10 +5,10 @@
 #include "store/packs/growing_package.hpp"
 #include "store/packs/newbie_pack.hpp"
 #include "store/packs/no_ads.hpp"
-#include "store/shop/gems_add_btn.hpp"
-#include "store/shop/shop_package_item.hpp"
 #include "store/settings/setting_dialogs.hpp"
 #include "store/settings/setting_panel.hpp"
+#include "store/shop/gems_add_btn.hpp"
+#include "store/shop/shop_package_item.hpp"
 #include "store/shop/shop_panel.hpp"
 
 namespace Lumen {
