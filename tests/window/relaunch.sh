@@ -48,14 +48,26 @@ xvfb=$!
 for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "the display does not answer"; cat "$work/xvfb.log"; exit 1; }
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin" --size 540x960 --save-dir "$work/save" >"$work/game.log" 2>&1 &
-game=$!
+# On a loaded machine the first connection can still be refused: a game that could not open its window is started
+# once more.
 window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --name "Lumen Salon" 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.1
+for attempt in 1 2 3; do
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin" --size 540x960 --save-dir "$work/save" >"$work/game.log" 2>&1 &
+  game=$!
+  for _ in $(seq 300); do
+    window=$(xdotool search --name "Lumen Salon" 2>/dev/null | head -1) && [ -n "$window" ] && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$window" ] && break
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  game=""
+  echo "attempt $attempt: no window"
+  sleep 1
 done
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
 # The salon is up once the window manager has listed its windows; give the loading scene its time.
