@@ -83,6 +83,10 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   registerBootTypes(*layouts_);
   wiring_ = std::make_unique<GameWiringHolder>(*boot_, *world_, setup_.assets, random_, *setup_.clock, *prefs_,
                                                setup_.developer);
+  wiring_->onRestart([this] {
+    restartRequested_ = true;
+    if (onRestartRequested) onRestartRequested();
+  });
   world_->addSystem<PlaygroundRandom>(random_);
   registerPlaygroundTypes(*layouts_);
   registerPlaygroundPanel(*layouts_);

@@ -3,6 +3,7 @@
 // random seed and display. Nothing about a game lives in a static, so a test or salon-drive can start, quit and
 // start again many times in one process.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -72,6 +73,11 @@ class Game {
   // The quit hook: components save, then the store flushes. Safe to call twice.
   void quit();
 
+  // The game asked to be started afresh (the language changed): whoever runs it quits this game, destroys it and
+  // makes a new one from the same setup. `onRestartRequested` is told at once, from inside the frame.
+  bool restartRequested() const { return restartRequested_; }
+  std::function<void()> onRestartRequested;
+
  private:
   GameSetup setup_;
   Engine::Random random_;
@@ -86,6 +92,7 @@ class Game {
   BootContext* boot_ = nullptr;
   bool quit_ = false;
   bool bootFailed_ = false;
+  bool restartRequested_ = false;
 };
 
 }  // namespace Lumen

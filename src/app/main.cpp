@@ -49,7 +49,6 @@ int main(int argc, char** argv) {
     setup.developer = opt.developer;
     Engine::SystemClock clock;
     setup.clock = &clock;
-    setup.seed = Engine::Random::freshSeed();
 
     Engine::Display::Config config;
     config.width = opt.width;
@@ -57,21 +56,31 @@ int main(int argc, char** argv) {
     Engine::Display display(config);
     display.keepAwake(true);
     setup.display = &display;
-    try {
-      Game game(setup);
-      // A save that could not be read was set aside; say so before anything else.
-      if (!game.saveReport().message.empty())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Lumen Salon", game.saveReport().message.c_str(),
-                                 display.window());
-      game.start("Start");
-      Engine::MainLoop loop(game.world(), display, game.input());
-      loop.targetFps = game.boot().targetFrameRate;
-      loop.onResize = [&game] { game.resized(); };
-      int code = loop.run();
-      game.quit();
-      return code;
-    } catch (const GameStartError& e) {
-      return fail(e.what(), true);
+    // A change of language starts the game again: this loop quits the game (it saves and the store flushes), lets
+    // it go, which frees the save's lock, and boots a new one from the save in the same window. Rebuilding in
+    // place rather than replacing the process keeps the window where the player put it and needs nothing of how
+    // the program was started (its path, arguments or working folder).
+    for (bool first = true;; first = false) {
+      setup.seed = Engine::Random::freshSeed();
+      try {
+        Game game(setup);
+        // A save that could not be read was set aside; say so before anything else.
+        if (first && !game.saveReport().message.empty())
+          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Lumen Salon", game.saveReport().message.c_str(),
+                                   display.window());
+        game.start("Start");
+        Engine::MainLoop loop(game.world(), display, game.input());
+        loop.targetFps = game.boot().targetFrameRate;
+        loop.onResize = [&game] { game.resized(); };
+        game.onRestartRequested = [&loop] { loop.requestQuit(); };
+        int code = loop.run();
+        const bool again = game.restartRequested();
+        game.quit();
+        if (!again) return code;
+        Engine::Log::info("starting the game again");
+      } catch (const GameStartError& e) {
+        return fail(e.what(), true);
+      }
     }
   } catch (const std::exception& e) {
     return fail(e.what(), false);

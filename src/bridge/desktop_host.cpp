@@ -25,6 +25,11 @@ void DesktopHost::onPay(const std::string& sku) {
   send({"VexoBridge", "PaySuccessCallBack", sku});
 }
 
+void DesktopHost::restartApp() {
+  if (!onRestart) throw HostError("nothing runs this game that could start it again");
+  onRestart();
+}
+
 void DesktopHost::analytics(const std::string& method, const std::vector<HostValue>& arguments) {
   std::string line = "analytics " + method + "(";
   // An attribution token is the service's secret and stays out of the log.

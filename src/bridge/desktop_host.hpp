@@ -1,6 +1,8 @@
 #pragma once
 // The host on a computer: the store and advert SDK is off, an advert is always ready, the player is outside the EU,
 // and developer mode is on only when asked for. Analytics go to the log; nothing leaves the machine.
+#include <functional>
+
 #include "bridge/host.hpp"
 
 namespace Lumen {
@@ -19,6 +21,9 @@ class DesktopHost : public Host {
 
   void comment() override;
   void onPay(const std::string& sku) override;
+  // Hands the restart to whoever runs the game (it tears the game down and boots it again); unset, it is a HostError.
+  void restartApp() override;
+  std::function<void()> onRestart;
   void analytics(const std::string& method, const std::vector<HostValue>& arguments) override;
 
  private:

@@ -57,6 +57,9 @@ class Host {
   // Static calls on the bridge class.
   virtual void comment() = 0;
   virtual void onPay(const std::string& sku) = 0;
+  // Starts the app afresh (after a change of language): a new run takes over and this one ends. The store must be
+  // flushed first. A host that cannot do it says so with a HostError.
+  virtual void restartApp() { throw HostError("this host cannot restart the app"); }
 
   // A static call of `method` on the analytics class with these arguments, in order.
   virtual void analytics(const std::string& method, const std::vector<HostValue>& arguments) = 0;

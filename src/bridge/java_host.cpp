@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kBridgeClass = "com/vexoplay/player/VexoBridge";
 constexpr const char* kAnalyticsClass = "com/vexoplay/player/KelmEvent";
 constexpr const char* kMessagesClass = "lumen/host/HostMessages";
+constexpr const char* kPlayerClass = "com/vexoplay/player/VexoPlayer";
 
 // Local references made during one call die with it: the main thread never returns to Java to free them.
 class LocalFrame {
@@ -215,6 +216,56 @@ void JavaHost::onPay(const std::string& sku) {
   check(e, "VexoBridge.OnPay");
   e->CallStaticVoidMethod(bridgeClass_, id, jtext(e, sku));
   check(e, "VexoBridge.OnPay");
+}
+
+void JavaHost::restartApp() {
+  JNIEnv* e = env();
+  LocalFrame frame(e);
+  const std::string what = "the relaunch";
+  // FLAG_ACTIVITY_NEW_TASK | FLAG_ACTIVITY_CLEAR_TASK
+  constexpr jint kNewClearedTask = 0x10008000;
+  jclass player = e->FindClass(kPlayerClass);
+  check(e, what);
+  jfieldID current = e->GetStaticFieldID(player, "currentActivity", "Landroid/app/Activity;");
+  check(e, what);
+  jobject activity = e->GetStaticObjectField(player, current);
+  check(e, what);
+  if (!activity) throw HostError(what + ": the host has no activity");
+  jclass activityClass = e->GetObjectClass(activity);
+  auto method = [&](jclass cls, const char* name, const char* signature) {
+    jmethodID id = e->GetMethodID(cls, name, signature);
+    check(e, what + " (" + name + ")");
+    return id;
+  };
+  jobject packages = e->CallObjectMethod(
+      activity, method(activityClass, "getPackageManager", "()Landroid/content/pm/PackageManager;"));
+  check(e, what);
+  jobject ownPackage = e->CallObjectMethod(activity, method(activityClass, "getPackageName", "()Ljava/lang/String;"));
+  check(e, what);
+  if (!packages || !ownPackage) throw HostError(what + ": the activity has no package");
+  jobject intent = e->CallObjectMethod(
+      packages,
+      method(e->GetObjectClass(packages), "getLaunchIntentForPackage", "(Ljava/lang/String;)Landroid/content/Intent;"),
+      ownPackage);
+  check(e, what);
+  if (!intent) throw HostError(what + ": the app has no launch intent");
+  e->CallObjectMethod(intent, method(e->GetObjectClass(intent), "setFlags", "(I)Landroid/content/Intent;"),
+                      kNewClearedTask);
+  check(e, what);
+  e->CallVoidMethod(activity, method(activityClass, "startActivity", "(Landroid/content/Intent;)V"), intent);
+  check(e, what);
+  e->CallVoidMethod(activity, method(activityClass, "finish", "()V"));
+  check(e, what);
+  jclass process = e->FindClass("android/os/Process");
+  check(e, what);
+  jmethodID myPid = e->GetStaticMethodID(process, "myPid", "()I");
+  check(e, what);
+  jint pid = e->CallStaticIntMethod(process, myPid);
+  check(e, what);
+  jmethodID kill = e->GetStaticMethodID(process, "killProcess", "(I)V");
+  check(e, what);
+  e->CallStaticVoidMethod(process, kill, pid);
+  check(e, what);
 }
 
 void JavaHost::analytics(const std::string& method, const std::vector<HostValue>& arguments) {

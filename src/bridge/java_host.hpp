@@ -33,6 +33,9 @@ class JavaHost : public Host {
   bool requestUseSdkConfig(const std::string& argument) override;
   void comment() override;
   void onPay(const std::string& sku) override;
+  // Through the platform: the launch intent of the app's own package, as a new task that clears the old one, is
+  // started from the host activity; the activity finishes and the process ends.
+  void restartApp() override;
   void analytics(const std::string& method, const std::vector<HostValue>& arguments) override;
 
   // Called by the virtual machine's message class.

@@ -137,6 +137,10 @@ bool VexoBridge::CallOnUseSdk() {
 
 void VexoBridge::Comment() { host_.comment(); }
 
+void VexoBridge::RestartApp() {
+  instanceCall("RestartApp", [&] { host_.restartApp(); });
+}
+
 void VexoBridge::OnRewardGet(const std::string& text) {
   // Forget the callback before paying, so a payment that asks for the next advert is not forgotten in its place.
   Complete handler = std::move(rewardAdHandler);

@@ -83,6 +83,8 @@ class VexoBridge : public Engine::Component {
   bool CallOnDebug();
   bool CallOnUseSdk();
   void Comment();
+  // The host starts the app again (the store is flushed first); a failure is logged and passed on.
+  void RestartApp();
 
   // Hands a message from the host to its handler, on the main thread. A message that cannot be read is logged and
   // dropped.

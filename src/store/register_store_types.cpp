@@ -5,6 +5,8 @@
 #include "store/packs/growing_package.hpp"
 #include "store/packs/newbie_pack.hpp"
 #include "store/packs/no_ads.hpp"
+#include "store/settings/setting_dialogs.hpp"
+#include "store/settings/setting_panel.hpp"
 #include "store/shop/gems_add_btn.hpp"
 #include "store/shop/shop_package_item.hpp"
 #include "store/shop/shop_panel.hpp"
@@ -23,6 +25,10 @@ void registerStoreTypes(Engine::Layouts& layouts) {
   layouts.registerType<GrowingPackagePanel>("GrowingPackagePanel");
   layouts.registerType<GrowingItem>("GrowingItem");
   layouts.registerType<ADDialogPanel>("ADDialogPanel");
+  layouts.registerType<SettingPanel>("SettingPanel");
+  layouts.registerType<SettingPanel_2>("SettingPanel_2");
+  layouts.registerType<SettingPanel_3>("SettingPanel_3");
+  layouts.registerType<BagsPanel>("BagsPanel");
 }
 
 }  // namespace Lumen

@@ -150,6 +150,30 @@ TEST_F(JavaHostTest, JavaFailuresReachTheGame) {
             std::vector<std::string>{"Event_login(s:00000, i:200, i:0, i:0, i:0, i:0, i:0, s:loading_complete)"});
 }
 
+// The relaunch goes through the platform's own calls, in order, from the host activity; the stand-in process
+// records its end instead of ending.
+TEST_F(JavaHostTest, TheRelaunchStartsTheAppsOwnLaunchIntentAsAFreshTaskAndEndsTheProcess) {
+  takeCalls("com/vexoplay/player/Calls");
+  rig->bridge->RestartApp();
+  EXPECT_EQ(takeCalls("com/vexoplay/player/Calls"),
+            (std::vector<std::string>{"getPackageManager()", "getLaunchIntentForPackage(com.vexoplay.lumensalon)",
+                                      "startActivity(com.vexoplay.lumensalon flags=0x10008000)", "finish()",
+                                      "killProcess(4242)"}));
+  // Without an activity there is nothing to start from.
+  JNIEnv* e = env();
+  jclass player = e->FindClass("com/vexoplay/player/VexoPlayer");
+  jfieldID current = e->GetStaticFieldID(player, "currentActivity", "Landroid/app/Activity;");
+  jobject activity = e->GetStaticObjectField(player, current);
+  e->SetStaticObjectField(player, current, nullptr);
+  EXPECT_THROW(rig->bridge->RestartApp(), HostError);
+  e->SetStaticObjectField(player, current, activity);
+  e->DeleteLocalRef(activity);
+  e->DeleteLocalRef(player);
+  EXPECT_TRUE(takeCalls("com/vexoplay/player/Calls").empty());
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("no activity"), std::string::npos) << log.errors[0];
+}
+
 TEST_F(JavaHostTest, MessagesSentAfterTheGameEndsAreDropped) {
   rig.reset();
   host.reset();

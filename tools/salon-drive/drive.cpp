@@ -185,6 +185,13 @@ class Driver {
     game_->frame(kStep, draw);
     game_->renderer().enabled = false;
     ++framesSinceBoot_;
+    // The game asked to be started again (a change of language): as the desktop program does, it quits and a new
+    // game boots from the save.
+    if (game_->restartRequested()) {
+      game_.reset();
+      boot();
+      start();
+    }
   }
 
   void runFor(float s) {

@@ -339,6 +339,8 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
   };
 }
 
+void GameWiringHolder::onRestart(std::function<void()> restart) { parts_->host.onRestart = std::move(restart); }
+
 GameWiringHolder::~GameWiringHolder() = default;
 
 }  // namespace Lumen

@@ -3,6 +3,7 @@
 // state, the windows and the achievements, and the small interfaces the lower layers read them through. A test
 // replaces any part of it on the BootContext before the boot runs.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace Lumen::Engine {
@@ -26,6 +27,8 @@ class GameWiringHolder {
   ~GameWiringHolder();
   GameWiringHolder(const GameWiringHolder&) = delete;
   GameWiringHolder& operator=(const GameWiringHolder&) = delete;
+  // What the desktop host does when the game asks to be started again.
+  void onRestart(std::function<void()> restart);
 
  private:
   std::unique_ptr<GameWiring> parts_;
