@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../tutorial/guide_fixture.hpp"
 #include "core/game_manager.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "engine/anim/skeleton.hpp"
@@ -9,30 +8,13 @@
 #include "hud/menu_icon.hpp"
 #include "hud/menu_panel.hpp"
 #include "hud/red_dot_system.hpp"
-#include "hud_prefab.hpp"
+#include "window_game_fixture.hpp"
 
 namespace Lumen::Testing {
 
 // The HUD from its prefab over a small player state, with the red-dot rules on a game manager.
-class HudTest : public GuideTest {
+class HudTest : public WindowGameTest {
  protected:
-  void SetUp() override {
-    GuideTest::SetUp();
-    Layouts& l = *ui.layouts;
-    prepareHudPrefab(l, ui.world());
-    logSink = Log::addSink([this](LogLevel level, const std::string& line) {
-      if (level != LogLevel::Info) logged.push_back(line);
-    });
-  }
-  void TearDown() override {
-    Log::removeSink(logSink);
-    if (hud) hud->destroy();
-    if (manager) manager->destroy();
-    ui.frame();
-    GameManager::Instance = nullptr;
-    windows.reset();
-    GuideTest::TearDown();
-  }
   // Tables of buildings and hairstyles written before the store starts.
   // The buildings and the hairstyle that the HUD's own buttons ask about are always there.
   void tables(std::string adorn, std::string hair) {
@@ -50,19 +32,11 @@ class HudTest : public GuideTest {
     std::ofstream(root / "assets" / "Datas" / "Adorn.json") << adorn;
     std::ofstream(root / "assets" / "Datas" / "Hair.json") << hair;
     std::ofstream(root / "assets" / "Datas" / "Package.json") << R"([{"ID":0,"LimitTime":48}])";
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
+    readTables();
   }
   void startHud(bool tutorial) {
-    if (!tutorial) prefs->setInt("Guide", 22);
-    GameManager::Instance = nullptr;
-    manager = &ui.world().create("GameManager");
-    GameManager::Instance = &manager->add<GameManager>();
-    dots = &manager->add<RedDotSystem>(&clock);
-    windows = std::make_unique<UIManagers>();
-    startGuide();
-    hud = &ui.layouts->instantiate("Prefabs/UI/Hud/MenuPanel", ui.canvas);
-    ui.frame();
+    startGame(tutorial, false);
+    addHud();
   }
   RedDotNode& node(RedDot kind, int group) {
     Object& o = ui.layouts->instantiate("Prefabs/UI/RedDot", ui.canvas);
@@ -76,13 +50,6 @@ class HudTest : public GuideTest {
     Object* o = hud->find(path);
     return o && o->activeInHierarchy();
   }
-
-  Object* manager = nullptr;
-  Object* hud = nullptr;
-  RedDotSystem* dots = nullptr;
-  std::unique_ptr<UIManagers> windows;
-  int logSink = 0;
-  std::vector<std::string> logged;
 };
 
 // The building badge compares the whole 64-bit silver price: a price above 2^31 neither wraps into "free" nor

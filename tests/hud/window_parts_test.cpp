@@ -3,86 +3,30 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "../bridge/recording_host.hpp"
-#include "../core/ui_fixture.hpp"
-#include "../state/state_fixture.hpp"
-#include "bridge/billing_manager.hpp"
-#include "bridge/bridge_settings.hpp"
-#include "bridge/kelm_manager.hpp"
-#include "bridge/vexo_bridge.hpp"
-#include "core/tables/data_manager.hpp"
-#include "core/utils/game_services.hpp"
-#include "engine/platform/clock.hpp"
-#include "state/bean_manager.hpp"
+#include "window_game_fixture.hpp"
 
 namespace Lumen::Testing {
 
-namespace {
-
-using AdHost = RecordingHost;
-
-}  // namespace
-
 // The parts on a real screen with the player's state over a few tables, the advert bridge on a host that the test
 // drives, the store purchase front and the analytics.
-class WindowPartsTest : public ::testing::Test {
+class WindowPartsTest : public WindowGameTest {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/lumen-parts-XXXXXX";
-    root = mkdtemp(name);
-    auto tables = fixtureTables();
-    tables["Package"] =
+    tableRows["Package"] =
         R"([{"ID":2,"Name":"key_a","GemsNum":300,"ADRollNum":0,"CatNum":1,"CoinNum":5000,"TimeSpeedNum":0,
              "LimitTime":0,"GemsPirce":0,"SellingPrice":3.99,"Discount":30},
             {"ID":4,"Name":"key_a","GemsNum":150,"ADRollNum":0,"CatNum":0,"CoinNum":0,"TimeSpeedNum":0,
              "LimitTime":0,"GemsPirce":0,"SellingPrice":0.99,"Discount":0}])";
-    writeTableFiles(root / "assets", tables);
-    auto o = Engine::Preferences::open(root / "save", clock);
-    ASSERT_TRUE(o.report.usable()) << o.report.message;
-    prefs = std::move(o.store);
-    World& w = ui.world();
-    w.addSystem<GameServices>(random, *prefs);
-    Layouts& l = *ui.layouts;
-    l.registerType<AdvertChoice>("AdvertChoice");
-    l.registerType<CountdownText>("CountdownText");
-    l.registerType<PriceDifferenceOffer>("PriceDifferenceOffer");
-    l.registerType<PurchaseListener>("PurchaseListener");
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
-    StoreSetup setup;
-    setup.prefs = prefs.get();
-    setup.clock = &clock;
-    setup.data = data.get();
-    setup.random = &random;
-    store = std::make_unique<BeanManager>(setup);
-    GameManager::Instance->IsUseSdk = true;
-    settings = BridgeSettings::load(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets" / "settings.json");
-    analytics = std::make_unique<KelmManager>(host, settings);
-    KelmManager::Instance = analytics.get();
-    billing = std::make_unique<BillingManager>(host, *prefs, *analytics);
-    bridge = &w.create(VexoBridge::kObjectName).add<VexoBridge>(host, *prefs, *analytics, settings);
-    bridge->showToast = [this](const std::string& key) { toasts.push_back(key); };
+    WindowGameTest::SetUp();
+    startStore();
+    startAnalytics();
+    startBilling();
+    startBridge().showToast = [this](const std::string& key) { toasts.push_back(key); };
     ui.texts.en["key_guanggaochajia"] = "Top up ";
     ui.frame();
-  }
-  void TearDown() override {
-    for (Object* o : made) o->destroy();
-    if (bridge) bridge->object().destroy();
-    ui.frame();
-    if (KelmManager::Instance == analytics.get()) KelmManager::Instance = nullptr;
-    billing.reset();
-    analytics.reset();
-    store.reset();
-    DataManager::Instance = nullptr;
-    data.reset();
-    prefs.reset();
-    fs::remove_all(root);
   }
 
   Object& make(const std::string& prefab) {
@@ -91,26 +35,12 @@ class WindowPartsTest : public ::testing::Test {
     ui.frame();
     return o;
   }
-  bool shown(Object& o, const char* path) { return o.child(path).activeInHierarchy(); }
   // The advert the host is showing ends, and its message is handled between two frames.
   void advertEnds() {
     host.finishAdvert();
     ui.frame();
   }
 
-  fs::path root;
-  Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
-  Engine::Random random{7};
-  UiWorld ui;
-  AdHost host;
-  std::unique_ptr<Engine::Preferences> prefs;
-  std::unique_ptr<DataManager> data;
-  std::unique_ptr<BeanManager> store;
-  BridgeSettings settings;
-  std::unique_ptr<KelmManager> analytics;
-  std::unique_ptr<BillingManager> billing;
-  VexoBridge* bridge = nullptr;
-  std::vector<Object*> made;
   std::vector<std::string> toasts;
 };
 

@@ -1,12 +1,14 @@
 #pragma once
 // The tutorial on a real screen: the guide panel and the free hand from their prefabs under a canvas, a button to
 // highlight and another the shade covers, and a player state over a small set of tables in a temporary folder, so
-// that the controller saves and wipes real preferences.
+// that the controller saves and wipes real preferences. A suite puts its own rows in `tableRows` before this set-up
+// runs, and one that builds the scene itself overrides buildScene().
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,15 +31,8 @@ class GuideTest : public ::testing::Test {
   void SetUp() override {
     char name[] = "/tmp/lumen-guide-XXXXXX";
     root = mkdtemp(name);
-    auto tables = fixtureTables();
-    tables["BulletBubble"] =
-        R"([{"ID":1,"Odds":1,"TargetGroup":-1,"Dailog1":"Lovely!","Dailog2":"So cute","Dailog3":"Wow"},
-            {"ID":2,"Odds":40,"TargetGroup":600,"Dailog1":"Nice nails","Dailog2":"Nice nails","Dailog3":"Nice nails"},
-            {"ID":3,"Odds":41,"TargetGroup":-1,"Dailog1":"!","Dailog2":"!","Dailog3":"!"}])";
-    writeTableFiles(root / "assets", tables);
-    auto o = Engine::Preferences::open(root / "save", clock);
-    ASSERT_TRUE(o.report.usable()) << o.report.message;
-    prefs = std::move(o.store);
+    writeTableFiles(root / "assets", tableRows);
+    openPrefs();
     World& w = ui.world();
     w.addSystem<GameServices>(random, *prefs);
     Layouts& l = *ui.layouts;
@@ -46,13 +41,15 @@ class GuideTest : public ::testing::Test {
     l.registerType<BulletBubblePanel>("BulletBubblePanel");
     l.registerType<BulletBubbleItem>("BulletBubbleItem");
     l.registerType<GameObjectFollower>("GameObjectFollower");
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
-    // Something under the shade, and the control the tutorial points at.
+    readTables();
+    buildScene();
+  }
+  // Something under the shade, the control the tutorial points at, and the guide's panel and hand.
+  virtual void buildScene() {
     covered = &button("Covered", {0, 500});
     target = &button("Target", {0, -300});
-    panelObject = &l.instantiate("Prefabs/UI/Guide/GuidePanel", ui.canvas);
-    hand = &l.instantiate("Prefabs/UI/Guide/Finger", ui.canvas);
+    panelObject = &ui.layouts->instantiate("Prefabs/UI/Guide/GuidePanel", ui.canvas);
+    hand = &ui.layouts->instantiate("Prefabs/UI/Guide/Finger", ui.canvas);
     ui.frame();
   }
   void TearDown() override {
@@ -74,9 +71,18 @@ class GuideTest : public ::testing::Test {
     return o;
   }
 
-  // The store over the preferences as they are, then the controller, which hands its panel the scene's parts.
-  GuideManager& startGuide() {
-    guide.reset();
+  void openPrefs() {
+    auto o = Engine::Preferences::open(root / "save", clock);
+    ASSERT_TRUE(o.report.usable()) << o.report.message;
+    prefs = std::move(o.store);
+  }
+  // The tables as the files hold them now.
+  void readTables() {
+    data = std::make_unique<DataManager>(root / "assets", random, clock);
+    DataManager::Instance = data.get();
+  }
+  // The store over the preferences as they are.
+  BeanManager& startStore() {
     store.reset();
     StoreSetup setup;
     setup.prefs = prefs.get();
@@ -84,6 +90,12 @@ class GuideTest : public ::testing::Test {
     setup.data = data.get();
     setup.random = &random;
     store = std::make_unique<BeanManager>(setup);
+    return *store;
+  }
+  // The store, then the controller, which hands its panel the scene's parts.
+  GuideManager& startGuide() {
+    guide.reset();
+    startStore();
     guide = std::make_unique<GuideManager>(*store, *prefs, std::vector<std::string>{"consent"});
     guide->InitGuide(panelObject->require<GuidePanel>(), hand);
     ui.frame();
@@ -100,6 +112,15 @@ class GuideTest : public ::testing::Test {
     ui.frame();
   }
 
+  // The rows the tables are written with: the state fixture's and three comments.
+  std::map<std::string, std::string> tableRows = [] {
+    auto t = fixtureTables();
+    t["BulletBubble"] =
+        R"([{"ID":1,"Odds":1,"TargetGroup":-1,"Dailog1":"Lovely!","Dailog2":"So cute","Dailog3":"Wow"},
+            {"ID":2,"Odds":40,"TargetGroup":600,"Dailog1":"Nice nails","Dailog2":"Nice nails","Dailog3":"Nice nails"},
+            {"ID":3,"Odds":41,"TargetGroup":-1,"Dailog1":"!","Dailog2":"!","Dailog3":"!"}])";
+    return t;
+  }();
   fs::path root;
   Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
   Engine::Random random{7};

@@ -24,8 +24,7 @@ class AdDialogTest : public PacksTest {
         << R"([{"ID":1,"Group":1000,"Level":0},{"ID":2,"Group":1000,"Level":1},{"ID":3,"Group":1100,"Level":0},
                {"ID":4,"Group":800,"Level":0}])";
     reopenStore();
-    bridge = &ui.world().create(VexoBridge::kObjectName).add<VexoBridge>(host, *prefs, *analytics, settings);
-    bridge->showToast = [](const std::string&) {};
+    startBridge().showToast = [](const std::string&) {};
     PostmanLink::TuiXiaoYuanStart = [this] { departures.push_back(store->GetPostManPocket()); };
     auto doc = LayoutDocument::parse(
         "<Layout><Object name=\"Holder\"><Object template=\"Prefabs/UI/AdDialog/ADDialogPanel\"/></Object></Layout>",
@@ -40,7 +39,6 @@ class AdDialogTest : public PacksTest {
   }
   void TearDown() override {
     PostmanLink::TuiXiaoYuanStart = {};
-    if (bridge) bridge->object().destroy();
     PacksTest::TearDown();
   }
   void open(std::any context) {
@@ -56,7 +54,6 @@ class AdDialogTest : public PacksTest {
     ui.run(0.5f);
   }
 
-  VexoBridge* bridge = nullptr;
   ADDialogPanel* dialog = nullptr;
   std::vector<std::string> departures;
 };

@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <any>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "../../bridge/recording_host.hpp"
-#include "../../core/ui_fixture.hpp"
-#include "../../state/state_fixture.hpp"
-#include "bridge/billing_manager.hpp"
-#include "bridge/bridge_settings.hpp"
-#include "bridge/kelm_manager.hpp"
-#include "core/tables/data_manager.hpp"
-#include "core/utils/game_services.hpp"
+#include "../../hud/window_game_fixture.hpp"
 #include "core/utils/utils.hpp"
 #include "engine/platform/clock.hpp"
 #include "engine/ui/scroll_rect.hpp"
@@ -30,11 +21,6 @@
 namespace Lumen::Testing {
 
 namespace {
-
-// Keeps the purchases asked for and each analytics call without the player values every event starts with.
-struct ShopHost : RecordingHost {
-  ShopHost() { skipCommon = true; }
-};
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path);
@@ -51,36 +37,19 @@ constexpr const char* kNoAdsSku = "vt_tovr120584002.noadspack.1599";
 
 // The real shop layout on a screen, over the game's own pack table, with the player's state, the store purchase
 // front on a host the test drives, and the analytics.
-class ShopTest : public ::testing::Test {
+class ShopTest : public WindowGameTest {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/lumen-shop-XXXXXX";
-    root = mkdtemp(name);
-    auto tables = fixtureTables();
-    tables["Package"] = readFile(fs::path(LUMEN_SOURCE_DIR) / "assets" / "Datas" / "Package.json");
-    writeTableFiles(root / "assets", tables);
-    auto o = Engine::Preferences::open(root / "save", clock);
-    ASSERT_TRUE(o.report.usable()) << o.report.message;
-    prefs = std::move(o.store);
-    World& w = ui.world();
-    w.addSystem<GameServices>(random, *prefs);
-    ui.layouts->registerType<PurchaseListener>("PurchaseListener");
+    tableRows["Package"] = readFile(fs::path(LUMEN_SOURCE_DIR) / "assets" / "Datas" / "Package.json");
+    WindowGameTest::SetUp();
     registerStoreTypes(*ui.layouts);
     ui.texts.en["key_hastimespeed"] = "Time capsules: {0}";
     ui.texts.en["key_hasadroll"] = "Ad tickets: {0}";
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
-    StoreSetup setup;
-    setup.prefs = prefs.get();
-    setup.clock = &clock;
-    setup.data = data.get();
-    setup.random = &random;
-    store = std::make_unique<BeanManager>(setup);
-    GameManager::Instance->IsUseSdk = true;
-    settings = BridgeSettings::load(fs::path(LUMEN_SOURCE_DIR) / "assets" / "settings.json");
-    analytics = std::make_unique<KelmManager>(host, settings);
-    KelmManager::Instance = analytics.get();
-    billing = std::make_unique<BillingManager>(host, *prefs, *analytics);
+    startStore();
+    // Each analytics call without the player values every event starts with.
+    host.skipCommon = true;
+    startAnalytics();
+    startBilling();
     // The shop is built with the scene, registered (and so hidden) by the UI root, and never shown yet.
     shop = &ui.layouts->instantiate("Prefabs/UI/Shop/ShopPanel", ui.canvas);
     panel = &shop->require<ShopPanel>();
@@ -91,14 +60,7 @@ class ShopTest : public ::testing::Test {
     shop->destroy();
     ui.frame();
     EXPECT_EQ(ShopPanel::Instance, nullptr);
-    if (KelmManager::Instance == analytics.get()) KelmManager::Instance = nullptr;
-    billing.reset();
-    analytics.reset();
-    store.reset();
-    DataManager::Instance = nullptr;
-    data.reset();
-    prefs.reset();
-    fs::remove_all(root);
+    WindowGameTest::TearDown();
   }
 
   void open(std::any context = {}) {
@@ -109,7 +71,6 @@ class ShopTest : public ::testing::Test {
   Object& row(const std::string& section, const std::string& name) {
     return content().child(section + "/Rows/" + name);
   }
-  std::string text(Object& o, const char* path) { return o.child(path).require<Text>().text(); }
   float scroll() { return RectTransform::of(content()).anchoredPosition.y; }
   float frameTop() {
     RectTransform& r = RectTransform::of(shop->child("ShopInfo/Packages"));
@@ -117,17 +78,6 @@ class ShopTest : public ::testing::Test {
   }
   int64_t capsules() { return store->GetBagBeanNum(1005, -1); }
 
-  fs::path root;
-  Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
-  Engine::Random random{7};
-  UiWorld ui;
-  ShopHost host;
-  std::unique_ptr<Engine::Preferences> prefs;
-  std::unique_ptr<DataManager> data;
-  std::unique_ptr<BeanManager> store;
-  BridgeSettings settings;
-  std::unique_ptr<KelmManager> analytics;
-  std::unique_ptr<BillingManager> billing;
   Object* shop = nullptr;
   ShopPanel* panel = nullptr;
 };

@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "../../../core/ui_fixture.hpp"
-#include "../../../state/state_fixture.hpp"
-#include "core/tables/data_manager.hpp"
-#include "core/utils/game_services.hpp"
-#include "core/widgets/multilingual.hpp"
-#include "engine/platform/clock.hpp"
+#include "../../window_game_fixture.hpp"
 #include "engine/ui/toggle.hpp"
 #include "hud/window_parts/window_parts.hpp"
 #include "hud/windows/adorn/adorn_info_panel.hpp"
@@ -76,58 +69,31 @@ class WordTexts : public TableTexts {
 
 }  // namespace
 
-// The building windows over a few tables, a save and the real layouts.
-class AdornTest : public ::testing::Test {
+// The building windows over a few tables, a save and the real layouts, in words of their own.
+class AdornTest : public WindowGameTest {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/lumen-adorn-XXXXXX";
-    root = mkdtemp(name);
-    auto tables = fixtureTables();
-    tables["Adorn"] = kAdorn;
-    tables["Product"] = R"([{"ID":1,"Group":100,"Level":1,"Name":"key_lotion","UseNum":6},
+    tableRows["Adorn"] = kAdorn;
+    tableRows["Product"] = R"([{"ID":1,"Group":100,"Level":1,"Name":"key_lotion","UseNum":6},
                             {"ID":2,"Group":100,"Level":2,"Name":"key_lotion","UseNum":7}])";
-    tables["Hair"] = R"([{"ID":1,"Group":1200,"Level":0,"Name":"key_waves"},
+    tableRows["Hair"] = R"([{"ID":1,"Group":1200,"Level":0,"Name":"key_waves"},
                          {"ID":2,"Group":1200,"Level":1,"Name":"key_waves"}])";
-    tables["Employee"] = R"([{"ID":1,"Group":800,"Level":0,"Name":"key_postman"},
+    tableRows["Employee"] = R"([{"ID":1,"Group":800,"Level":0,"Name":"key_postman"},
                              {"ID":2,"Group":800,"Level":1,"Name":"key_postman"}])";
-    tables["Resource"] =
+    tableRows["Resource"] =
         R"([{"ID":1,"Key":"Silver","Path":"ui/icon_silver"},{"ID":2,"Key":"Gold","Path":"ui/icon_gold"},
                              {"ID":3,"Key":"Prestige","Path":"ui/icon_prestige"}])";
-    writeTableFiles(root / "assets", tables);
-    auto o = Engine::Preferences::open(root / "save", clock);
-    ASSERT_TRUE(o.report.usable()) << o.report.message;
-    prefs = std::move(o.store);
-    World& w = ui.world();
-    w.addSystem<GameServices>(random, *prefs);
+    WindowGameTest::SetUp();
     Layouts& l = *ui.layouts;
-    l.registerType<AdvertChoice>("AdvertChoice");
-    l.registerType<PriceDifferenceOffer>("PriceDifferenceOffer");
     l.registerType<AdornPanel>("AdornPanel");
     l.registerType<AdornItem>("AdornItem");
     l.registerType<AdornInfoPanel>("AdornInfoPanel");
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
     LanguageTexts::Instance = &texts;
     startStore();
   }
   void TearDown() override {
-    for (Object* made : windows) made->destroy();
-    ui.frame();
-    guide.reset();
-    store.reset();
+    WindowGameTest::TearDown();
     LanguageTexts::Instance = &ui.texts;
-    DataManager::Instance = nullptr;
-    data.reset();
-    prefs.reset();
-    fs::remove_all(root);
-  }
-  void startStore() {
-    StoreSetup setup;
-    setup.prefs = prefs.get();
-    setup.clock = &clock;
-    setup.data = data.get();
-    setup.random = &random;
-    store = std::make_unique<BeanManager>(setup);
   }
   // A new save starts with some silver; the tests set their own balances.
   void setSilver(int64_t v) { store->AddPlayerSilver(v - store->GetPlayerSilver()); }
@@ -136,7 +102,7 @@ class AdornTest : public ::testing::Test {
   template <class W>
   W& window(const std::string& prefab) {
     Object& o = ui.layouts->instantiate("Prefabs/UI/Adorn/" + prefab, ui.canvas);
-    windows.push_back(&o);
+    made.push_back(&o);
     W& w = o.require<W>();
     w.OnStart(ui.shield);
     ui.frame();
@@ -160,18 +126,10 @@ class AdornTest : public ::testing::Test {
       if (t->text() == words) return true;
     return false;
   }
-  bool shown(AdornInfoPanel& w, const char* path) { return w.object().child(path).activeInHierarchy(); }
+  using WindowGameTest::shown;
+  bool shown(AdornInfoPanel& w, const char* path) { return shown(w.object(), path); }
 
-  fs::path root;
-  Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
-  Engine::Random random{7};
-  UiWorld ui;
   WordTexts texts;
-  std::unique_ptr<Engine::Preferences> prefs;
-  std::unique_ptr<DataManager> data;
-  std::unique_ptr<BeanManager> store;
-  std::unique_ptr<GuideManager> guide;
-  std::vector<Object*> windows;
   AdornInfoPanel* infoPanel = nullptr;
 };
 

@@ -1,23 +1,10 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "../../../core/ui_fixture.hpp"
-#include "../../../state/state_fixture.hpp"
-#include "bridge/bridge_settings.hpp"
-#include "bridge/desktop_host.hpp"
-#include "bridge/kelm_manager.hpp"
-#include "core/res/res.hpp"
-#include "core/tables/data_manager.hpp"
-#include "core/widgets/multilingual.hpp"
-#include "core/widgets/red_dot_node.hpp"
-#include "engine/platform/clock.hpp"
-#include "hud/red_dot_system.hpp"
+#include "../../window_game_fixture.hpp"
 #include "hud/windows/custom/custom_info_panel.hpp"
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
@@ -27,19 +14,6 @@
 namespace Lumen::Testing {
 
 namespace {
-
-// A desktop host that keeps the analytics calls.
-struct RecordingHost : DesktopHost {
-  std::vector<std::string> calls;
-  void analytics(const std::string& method, const std::vector<HostValue>& arguments) override {
-    std::string line = method;
-    for (const HostValue& v : arguments) {
-      if (auto* s = std::get_if<std::string>(&v)) line += " " + *s;
-      if (auto* i = std::get_if<int32_t>(&v)) line += " " + std::to_string(*i);
-    }
-    calls.push_back(line);
-  }
-};
 
 // Five kinds: the regular (silver), a student with every requirement, a bride paying gold, a kind paying an
 // unknown currency and one without a reward.
@@ -64,35 +38,21 @@ const char* kCustomers = R"([
 
 // The three customer windows on a real screen with their layouts and art, over the player's state and a few
 // tables; the resource holder lists the real portraits.
-class CustomWindowsTest : public ::testing::Test {
+class CustomWindowsTest : public WindowGameTest {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/lumen-custom-XXXXXX";
-    root = mkdtemp(name);
-    auto tables = fixtureTables();
-    tables["Customer"] = kCustomers;
-    tables["Hair"] =
+    tableRows["Customer"] = kCustomers;
+    tableRows["Hair"] =
         R"([{"ID":1,"Group":100,"Level":0,"Name":"key_hair_a"},{"ID":2,"Group":200,"Level":0,"Name":"key_hair_b"}])";
-    tables["Adorn"] = R"([{"ID":1,"Group":200,"Level":0,"Name":"key_sofa"}])";
-    tables["Advertise"] = R"([{"ID":1,"Level":1,"Name":"key_flyers"}])";
-    tables["Language"] = R"([{"ID":1,"Key":"key_hair_a","English":"Bob"},{"ID":2,"Key":"key_hair_b","English":"Curls"},
+    tableRows["Adorn"] = R"([{"ID":1,"Group":200,"Level":0,"Name":"key_sofa"}])";
+    tableRows["Advertise"] = R"([{"ID":1,"Level":1,"Name":"key_flyers"}])";
+    tableRows["Language"] =
+        R"([{"ID":1,"Key":"key_hair_a","English":"Bob"},{"ID":2,"Key":"key_hair_b","English":"Curls"},
         {"ID":3,"Key":"key_xyxc","English":"Needs the {0} promotion"},{"ID":4,"Key":"key_flyers","English":"Flyers"},
         {"ID":5,"Key":"key_skill","English":"{0}% bring {1} prestige"}])";
-    writeTableFiles(root / "assets", tables);
-    auto o = Engine::Preferences::open(root / "save", clock);
-    ASSERT_TRUE(o.report.usable()) << o.report.message;
-    prefs = std::move(o.store);
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
-    StoreSetup setup;
-    setup.prefs = prefs.get();
-    setup.clock = &clock;
-    setup.data = data.get();
-    setup.random = &random;
-    store = std::make_unique<BeanManager>(setup);
-    settings = BridgeSettings::load(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets" / "settings.json");
-    analytics = std::make_unique<KelmManager>(host, settings);
-    KelmManager::Instance = analytics.get();
+    WindowGameTest::SetUp();
+    startStore();
+    startAnalytics(false);
 
     World& w = ui.world();
     Layouts& l = *ui.layouts;
@@ -100,31 +60,18 @@ class CustomWindowsTest : public ::testing::Test {
     l.registerType<CustomItem>("CustomItem");
     l.registerType<CustomInfoPanel>("CustomInfoPanel");
     l.registerType<CustomShowPanel>("CustomShowPanel");
-    dots = &w.create("RedDots").add<RedDotSystem>();
-    Res& res = w.create("Resources").add<Res>();
+    startRedDots(nullptr);
+    Object& holder = w.create("Resources");
+    made.push_back(&holder);
+    Res& res = holder.add<Res>();
     for (const Customer& c : data->Customers()) res.Custom.push_back("people/portraits/" + c.Icon);
     res.Custom.push_back("ui/custom/ui_keren_weijiesuo");
     ui.frame();
   }
-  void TearDown() override {
-    ui.frame();
-    if (KelmManager::Instance == analytics.get()) KelmManager::Instance = nullptr;
-    analytics.reset();
-    store.reset();
-    DataManager::Instance = nullptr;
-    data.reset();
-    prefs.reset();
-    fs::remove_all(root);
-  }
 
-  // A window made from its layout and registered as the UI root registers it.
   template <class W>
   W& window(const char* name) {
-    Object& o = ui.layouts->instantiate(std::string("Prefabs/UI/Custom/") + name, ui.canvas);
-    ui.frame();
-    auto& w = o.require<W>();
-    w.OnStart(ui.shield);
-    return w;
+    return addWindow<W>(std::string("Prefabs/UI/Custom/") + name);
   }
   void served(int group, bool claimed = false) {
     store->SetCustomerBeanProp(group, [claimed](CustomerBean& c) {
@@ -141,21 +88,7 @@ class CustomWindowsTest : public ::testing::Test {
     ui.manager.GetWindow(name)->HideWindow(name);
     ui.run(0.5f);
   }
-  static std::string text(Object& o, const char* path) { return o.child(path).require<Text>().text(); }
-  static bool shown(Object& o, const char* path) { return o.child(path).activeInHierarchy(); }
   static const Sprite* picture(Object& o, const char* path) { return o.child(path).require<Image>().sprite(); }
-
-  fs::path root;
-  Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
-  Engine::Random random{7};
-  UiWorld ui;
-  RecordingHost host;
-  std::unique_ptr<Engine::Preferences> prefs;
-  std::unique_ptr<DataManager> data;
-  std::unique_ptr<BeanManager> store;
-  BridgeSettings settings;
-  std::unique_ptr<KelmManager> analytics;
-  RedDotSystem* dots = nullptr;
 };
 
 TEST_F(CustomWindowsTest, TheAlbumCountsTheServedKindsAndPutsThemFirstInTableOrder) {
@@ -265,13 +198,7 @@ TEST_F(CustomWindowsTest, ClaimingInTheCardPaysOnceSavesAndReturnsToTheAlbum) {
     ui.run(0.5f);
   }
   // What was claimed survives a restart of the store.
-  store.reset();
-  StoreSetup setup;
-  setup.prefs = prefs.get();
-  setup.clock = &clock;
-  setup.data = data.get();
-  setup.random = &random;
-  store = std::make_unique<BeanManager>(setup);
+  startStore();
   EXPECT_TRUE(store->GetCustomerGetedReward(2000));
 }
 

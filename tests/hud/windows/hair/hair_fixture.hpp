@@ -1,30 +1,16 @@
 #pragma once
-// The hairstyle windows from their layouts over a small salon: the HUD and the tutorial from their prefabs, the
-// resource holder, the red-dot rules, the advert bridge on a host the test finishes adverts on, the analytics it
-// records, and stand-ins for the shop and the mail box that only remember that they were opened and with what.
+// The hairstyle windows from their layouts over the small game of the window tests, with stand-ins for the shop and
+// the mail box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "../../../bridge/recording_host.hpp"
-#include "../../../tutorial/guide_fixture.hpp"
-#include "../../hud_prefab.hpp"
-#include "bridge/bridge_settings.hpp"
-#include "bridge/host.hpp"
-#include "bridge/kelm_manager.hpp"
-#include "bridge/vexo_bridge.hpp"
-#include "core/res/res.hpp"
-#include "core/widgets/multilingual.hpp"
-#include "core/widgets/red_dot_node.hpp"
+#include "../../window_game_fixture.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "hud/menu_icon.hpp"
 #include "hud/menu_panel.hpp"
-#include "hud/red_dot_system.hpp"
-#include "hud/window_parts/window_parts.hpp"
 #include "hud/windows/hair/hair_info_panel.hpp"
 #include "hud/windows/hair/hair_item.hpp"
 #include "hud/windows/hair/hair_panel.hpp"
@@ -32,21 +18,12 @@
 
 namespace Lumen::Testing {
 
-using HairHost = RecordingHost;
-
-// A window that is only opened: the shop and the mail box.
-class StandInWindow : public BasicWindow {};
-
-class HairWindowsTest : public GuideTest {
+class HairWindowsTest : public WindowGameTest {
  protected:
   void SetUp() override {
-    GuideTest::SetUp();
-    Layouts& l = *ui.layouts;
-    prepareHudPrefab(l, ui.world());
-    l.registerType<Res>("Res");
-    l.registerType<AdvertChoice>("AdvertChoice");
-    l.registerType<PriceDifferenceOffer>("PriceDifferenceOffer");
-    registerHairWindowTypes(l);
+    writeSalon();
+    WindowGameTest::SetUp();
+    registerHairWindowTypes(*ui.layouts);
     for (auto [key, text] :
          std::initializer_list<std::pair<const char*, const char*>>{{"key_jianfasj", "Cut time: {0} s"},
                                                                     {"key_jffy", "Pays {0}"},
@@ -62,32 +39,14 @@ class HairWindowsTest : public GuideTest {
                                                                     {"key_letter", "Fan mail"},
                                                                     {"key_guanggaochajia", "Top up "}})
       ui.texts.en[key] = text;
-    writeSalon();
-    logSink = Log::addSink([this](LogLevel level, const std::string& line) {
-      if (level == LogLevel::Error) errors.push_back(line);
-    });
-  }
-  void TearDown() override {
-    Log::removeSink(logSink);
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    for (Engine::Object* o : made) o->destroy();
-    if (bridge) bridge->object().destroy();
-    if (hud) hud->destroy();
-    if (manager) manager->destroy();
-    ui.frame();
-    if (KelmManager::Instance == analytics.get()) KelmManager::Instance = nullptr;
-    analytics.reset();
-    GameManager::Instance = nullptr;
-    windows.reset();
-    GuideTest::TearDown();
+    ui.texts.en["key_arch_room"] = "Arch Room";
   }
 
   // Hairstyles 100 (the starter, free), 200 (silver, three levels), 300 (gold, with a prestige, building and letter
   // claim), 400 (gems), 500 (price type 2), 600 (an unknown price type) and 700 (not offered yet); the building
   // that 300 asks for, the letter, the postman, and what the HUD's own buttons ask about.
   void writeSalon() {
-    fs::path d = root / "assets" / "Datas";
-    std::ofstream(d / "Hair.json") << R"([
+    tableRows["Hair"] = R"([
       {"ID":1,"Group":100,"Level":0,"UnlockCostType":-1,"Quality":1,"Output":10},
       {"ID":2,"Group":100,"Level":1,"UnlockCostType":-1,"Quality":1,"Output":10},
       {"ID":3,"Group":200,"Level":0,"Name":"key_bob","Description":"key_bob_desc","UseTime":7,"UnlockCost":80,
@@ -114,58 +73,27 @@ class HairWindowsTest : public GuideTest {
     int id = 70;
     for (int group : {700, 2000, 1200, 1300, 2200, 2300})
       adorn += ",{\"ID\":" + std::to_string(id++) + ",\"Group\":" + std::to_string(group) + ",\"Level\":0}";
-    std::ofstream(d / "Adorn.json") << adorn + "]";
-    std::ofstream(d / "Letter.json") << R"([{"ID":7,"Name":"key_letter"}])";
-    std::ofstream(d / "Employee.json")
-        << R"([{"ID":1,"Group":800,"Level":0,"Name":"key_postman"},{"ID":2,"Group":800,"Level":1,"Name":"key_postman"}])";
-    std::ofstream(d / "Package.json") << R"([{"ID":0,"LimitTime":48}])";
-    std::ofstream(d / "Advertise.json") << R"([{"ID":1,"Level":1,"ClickNum":5,"CdTime":60,"Number":3}])";
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
-    ui.texts.en["key_arch_room"] = "Arch Room";
+    tableRows["Adorn"] = adorn + "]";
+    tableRows["Letter"] = R"([{"ID":7,"Name":"key_letter"}])";
+    tableRows["Employee"] =
+        R"([{"ID":1,"Group":800,"Level":0,"Name":"key_postman"},{"ID":2,"Group":800,"Level":1,"Name":"key_postman"}])";
+    tableRows["Package"] = R"([{"ID":0,"LimitTime":48}])";
+    tableRows["Advertise"] = R"([{"ID":1,"Level":1,"ClickNum":5,"CdTime":60,"Number":3}])";
   }
 
-  // The game as the main scene holds it: the HUD, the resource holder and the registered windows.
+  // The game as the main scene holds it, with the hairstyle windows.
   void start(bool tutorial) {
-    if (!tutorial) prefs->setInt("Guide", 22);
-    GameManager::Instance = nullptr;
-    manager = &ui.world().create("GameManager");
-    GameManager::Instance = &manager->add<GameManager>();
-    GameManager::Instance->IsUseSdk = true;
-    dots = &manager->add<RedDotSystem>(&clock);
-    windows = std::make_unique<UIManagers>();
-    startGuide();
-    settings = BridgeSettings::load(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets" / "settings.json");
-    analytics = std::make_unique<KelmManager>(host, settings);
-    KelmManager::Instance = analytics.get();
-    bridge = &ui.world().create(VexoBridge::kObjectName).add<VexoBridge>(host, *prefs, *analytics, settings);
-    made.push_back(&ui.layouts->instantiate("Prefabs/Resources", manager));
-    hud = &ui.layouts->instantiate("Prefabs/UI/Hud/MenuPanel", ui.canvas);
-    ui.frame();
-    for (const char* name : {"HairPanel", "HairInfoPanel"})
-      add(ui.layouts->instantiate(std::string("Prefabs/UI/Hair/") + name, ui.canvas));
-    for (const char* name : {"ShopPanel", "MailBoxPanel"}) {
-      Engine::Object& o = ui.world().create(name, ui.canvas);
-      RectTransform::of(o).sizeDelta = {300, 300};
-      o.add<ColorRect>();
-      Engine::Object& close = ui.world().create("Close", &o);
-      close.add<ColorRect>();
-      close.add<Button>();
-      o.add<StandInWindow>();
-      add(o);
-    }
+    startGame(tutorial);
+    addResources();
+    addHud();
+    for (const char* name : {"HairPanel", "HairInfoPanel"}) addWindow(std::string("Prefabs/UI/Hair/") + name);
+    for (const char* name : {"ShopPanel", "MailBoxPanel"}) addStandIn(name);
     // The guide's shade stays over the windows, as on the main canvas.
     panelObject->setAsLastSibling();
-  }
-  void add(Engine::Object& o) {
-    made.push_back(&o);
-    ui.frame();
-    o.require<Windows>().OnStart(ui.shield);
   }
 
   HairPanel& catalogue() { return windows->GetWindow("HairPanel")->object().require<HairPanel>(); }
   HairInfoPanel& info() { return windows->GetWindow("HairInfoPanel")->object().require<HairInfoPanel>(); }
-  bool isShown(const char* window) { return windows->GetWindow(window)->IsShow(); }
   HairItem& item(int group) {
     return catalogue().object().findDeep("HairItem_" + std::to_string(group))->require<HairItem>();
   }
@@ -176,20 +104,6 @@ class HairWindowsTest : public GuideTest {
     ui.run(0.6f);
     return info();
   }
-  bool on(Engine::Object& root, const char* path) { return root.child(path).activeInHierarchy(); }
-  std::string text(Engine::Object& root, const char* path) { return root.child(path).require<Text>().text(); }
-
-  Engine::Object* manager = nullptr;
-  Engine::Object* hud = nullptr;
-  RedDotSystem* dots = nullptr;
-  std::unique_ptr<UIManagers> windows;
-  HairHost host;
-  BridgeSettings settings;
-  std::unique_ptr<KelmManager> analytics;
-  VexoBridge* bridge = nullptr;
-  std::vector<Engine::Object*> made;
-  int logSink = 0;
-  std::vector<std::string> errors;
 };
 
 }  // namespace Lumen::Testing

@@ -159,30 +159,30 @@ TEST_F(HairWindowsTest, TheDetailWindowShowsWhatTheNextLevelNeeds) {
     if (c.letter) store->SetHadLetter(7);
     HairInfoPanel& w = openInfo(c.group);
     Engine::Object& o = w.object();
-    EXPECT_EQ(on(o, "Button"), c.buttonGroup);
+    EXPECT_EQ(shown(o, "Button"), c.buttonGroup);
     if (c.buttonGroup) {
-      EXPECT_EQ(on(o, "Button/Enable"), c.enabled);
-      EXPECT_EQ(on(o, "Button/Disable"), !c.enabled);
-      EXPECT_EQ(on(o, "Button/ImgTxt"), c.price);
+      EXPECT_EQ(shown(o, "Button/Enable"), c.enabled);
+      EXPECT_EQ(shown(o, "Button/Disable"), !c.enabled);
+      EXPECT_EQ(shown(o, "Button/ImgTxt"), c.price);
       if (*c.priceText) {
         EXPECT_EQ(text(o, "Button/ImgTxt/MultilingualTxt"), c.priceText);
       }
       EXPECT_EQ(text(o, "Button/MultilingualTxtFull"), c.label);
-      EXPECT_TRUE(on(o, "Button/MultilingualTxtFull"));
-      EXPECT_FALSE(on(o, "Button/MultilingualTxt"));
+      EXPECT_TRUE(shown(o, "Button/MultilingualTxtFull"));
+      EXPECT_FALSE(shown(o, "Button/MultilingualTxt"));
     }
     // Only style 300 (a building and a letter) and the second level of 200 (prestige) ask for something; a level
     // that asks nothing has no requirement line.
     const bool asks = c.group == 300 || (c.group == 200 && c.level >= 1);
-    EXPECT_EQ(on(o, "Infotmation/Facai"), c.next && asks);
-    EXPECT_EQ(on(o, "Infotmation/Next"), c.next);
+    EXPECT_EQ(shown(o, "Infotmation/Facai"), c.next && asks);
+    EXPECT_EQ(shown(o, "Infotmation/Next"), c.next);
     if (c.needs) {
       EXPECT_EQ(w.FacaiInfo->text(), c.needs);
     }
     EXPECT_EQ(w.FacaiInfo->color == (Color{1, 0, 0, 1}), c.red);
     EXPECT_EQ(w.goToMailBox->activeSelf(), c.mail);
     EXPECT_EQ(w.Desc->text(), c.desc);
-    EXPECT_FALSE(on(o, "AdViewBtn"));  // no silver price just short here
+    EXPECT_FALSE(shown(o, "AdViewBtn"));  // no silver price just short here
     w.HideWindow("HairInfoPanel");
     ui.run(0.5f);
     store->GetAllLetterBean(7).getted = false;
@@ -250,8 +250,8 @@ TEST_F(HairWindowsTest, TheTopUpOfferPaysTheShortfallAndResearches) {
   store->AddPlayerSilver(30 - store->GetPlayerSilver());
   HairInfoPanel& w = openInfo(200);
   Engine::Object& o = w.object();
-  ASSERT_TRUE(on(o, "AdViewBtn"));
-  EXPECT_TRUE(on(o, "jumpAd"));
+  ASSERT_TRUE(shown(o, "AdViewBtn"));
+  EXPECT_TRUE(shown(o, "jumpAd"));
   EXPECT_EQ(text(o, "Chajia/Num"), "50");
   EXPECT_EQ(text(o, "AdViewBtn/MultilingualTxt"), "Top up (0/15)");
   ui.tap(o.child("AdViewBtn"));
@@ -268,8 +268,8 @@ TEST_F(HairWindowsTest, TheTopUpOfferPaysTheShortfallAndResearches) {
   // Level 1 wants prestige the salon lacks: the silver is short too, yet nothing is offered.
   store->AddPlayerSilver(100);
   openInfo(200);
-  EXPECT_FALSE(on(o, "AdViewBtn"));
-  EXPECT_FALSE(on(o, "Chajia"));
+  EXPECT_FALSE(shown(o, "AdViewBtn"));
+  EXPECT_FALSE(shown(o, "Chajia"));
 }
 
 // A missing letter links to the mail box once there is a postman to fetch it; without one a toast names him.

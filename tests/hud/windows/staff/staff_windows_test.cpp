@@ -1,29 +1,14 @@
-// The staff list and the employee detail window from their layouts over a small salon: the HUD and the tutorial
-// from their prefabs, the resource holder, the red-dot rules, the advert bridge on a host the test finishes adverts
-// on, and stand-ins for the shop and the dialog that only remember that they were opened.
+// The staff list and the employee detail window from their layouts over the small game of the window tests, with
+// stand-ins for the shop and the dialog.
 #include "hud/windows/staff/staff_windows.hpp"
 
 #include <gtest/gtest.h>
 
 #include <any>
 #include <chrono>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "../../../bridge/recording_host.hpp"
-#include "../../../tutorial/guide_fixture.hpp"
-#include "../../hud_prefab.hpp"
-#include "bridge/bridge_settings.hpp"
-#include "bridge/host.hpp"
-#include "bridge/kelm_manager.hpp"
-#include "bridge/vexo_bridge.hpp"
-#include "core/res/res.hpp"
-#include "core/widgets/multilingual.hpp"
-#include "core/widgets/red_dot_node.hpp"
-#include "hud/red_dot_system.hpp"
-#include "hud/window_parts/window_parts.hpp"
+#include "../../window_game_fixture.hpp"
 #include "hud/windows/staff/employee_info_panel.hpp"
 #include "hud/windows/staff/employee_item.hpp"
 #include "hud/windows/staff/employee_panel.hpp"
@@ -31,18 +16,12 @@
 
 namespace Lumen::Testing {
 
-class StaffStandIn : public BasicWindow {};
-
-class StaffWindowsTest : public GuideTest {
+class StaffWindowsTest : public WindowGameTest {
  protected:
   void SetUp() override {
-    GuideTest::SetUp();
-    Layouts& l = *ui.layouts;
-    prepareHudPrefab(l, ui.world());
-    l.registerType<Res>("Res");
-    l.registerType<AdvertChoice>("AdvertChoice");
-    l.registerType<PriceDifferenceOffer>("PriceDifferenceOffer");
-    registerStaffWindowTypes(l);
+    writeSalon();
+    WindowGameTest::SetUp();
+    registerStaffWindowTypes(*ui.layouts);
     for (auto [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
              {"key_cashier", "Penny"},
              {"key_skill", "Walks {0}% faster, hits {1}, every {2} s; works {3} s, rests {4} s"},
@@ -54,30 +33,11 @@ class StaffWindowsTest : public GuideTest {
              {"key_unlocktupfa2", "Open the back yard first"},
              {"key_guanggaochajia", "Top up "}})
       ui.texts.en[key] = text;
-    writeSalon();
-    logSink = Log::addSink([this](LogLevel level, const std::string& line) {
-      if (level == LogLevel::Error) errors.push_back(line);
-    });
-  }
-  void TearDown() override {
-    Log::removeSink(logSink);
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    for (Engine::Object* o : made) o->destroy();
-    if (bridge) bridge->object().destroy();
-    if (hud) hud->destroy();
-    if (manager) manager->destroy();
-    ui.frame();
-    if (KelmManager::Instance == analytics.get()) KelmManager::Instance = nullptr;
-    analytics.reset();
-    GameManager::Instance = nullptr;
-    windows.reset();
-    GuideTest::TearDown();
   }
 
   // Employees 100 (silver, needs building 800, three levels, each purchase locking the next for 60 minutes), 200
   // (gold), 700 (behind the treatment centre), 800 (the postman) and 900 (a price type nobody pays).
   void writeSalon() {
-    fs::path d = root / "assets" / "Datas";
     std::string rows;
     int id = 1;
     auto row = [&](int group, int level, const char* cost, int minutes, int prestige, int unlock) {
@@ -102,62 +62,33 @@ class StaffWindowsTest : public GuideTest {
     row(800, 1, "0,10", 1, 1, 0);
     row(900, 0, "5,10", 1, 0, 0);
     row(900, 1, "5,10", 1, 1, 0);
-    std::ofstream(d / "Employee.json") << "[" + rows + "]";
+    tableRows["Employee"] = "[" + rows + "]";
     // The buildings and hairstyles the HUD's own buttons ask about, and the mail box the cashier waits for.
     std::string adorn = R"([{"ID":1,"Group":100,"Level":0},{"ID":2,"Group":100,"Level":1},
       {"ID":3,"Group":800,"Level":0,"Name":"key_mailbox"},{"ID":4,"Group":800,"Level":1,"Name":"key_mailbox"})";
     int adornId = 70;
     for (int group : {200, 300, 900, 700, 2000, 1200, 1300, 2200, 2300})
       adorn += ",{\"ID\":" + std::to_string(adornId++) + ",\"Group\":" + std::to_string(group) + ",\"Level\":0}";
-    std::ofstream(d / "Adorn.json") << adorn + "]";
-    std::ofstream(d / "Hair.json") << R"([{"ID":1,"Group":100,"Level":0,"UnlockCostType":-1,"Quality":1},
+    tableRows["Adorn"] = adorn + "]";
+    tableRows["Hair"] = R"([{"ID":1,"Group":100,"Level":0,"UnlockCostType":-1,"Quality":1},
       {"ID":2,"Group":100,"Level":1,"UnlockCostType":-1,"Quality":1},
       {"ID":3,"Group":900,"Level":0,"Quality":1},{"ID":4,"Group":900,"Level":1,"Quality":1}])";
-    std::ofstream(d / "Package.json") << R"([{"ID":0,"LimitTime":48}])";
-    std::ofstream(d / "Advertise.json") << R"([{"ID":1,"Level":1,"ClickNum":5,"CdTime":60,"Number":3}])";
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
+    tableRows["Package"] = R"([{"ID":0,"LimitTime":48}])";
+    tableRows["Advertise"] = R"([{"ID":1,"Level":1,"ClickNum":5,"CdTime":60,"Number":3}])";
   }
 
+  // The game as the main scene holds it, with the staff windows.
   void start() {
-    prefs->setInt("Guide", 22);
-    GameManager::Instance = nullptr;
-    manager = &ui.world().create("GameManager");
-    GameManager::Instance = &manager->add<GameManager>();
-    GameManager::Instance->IsUseSdk = true;
-    manager->add<RedDotSystem>(&clock);
-    windows = std::make_unique<UIManagers>();
-    startGuide();
-    settings = BridgeSettings::load(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets" / "settings.json");
-    analytics = std::make_unique<KelmManager>(host, settings);
-    KelmManager::Instance = analytics.get();
-    bridge = &ui.world().create(VexoBridge::kObjectName).add<VexoBridge>(host, *prefs, *analytics, settings);
-    made.push_back(&ui.layouts->instantiate("Prefabs/Resources", manager));
-    hud = &ui.layouts->instantiate("Prefabs/UI/Hud/MenuPanel", ui.canvas);
-    ui.frame();
-    for (const char* name : {"EmployeePanel", "EmployeeInfoPanel"})
-      add(ui.layouts->instantiate(std::string("Prefabs/UI/Staff/") + name, ui.canvas));
-    for (const char* name : {"ShopPanel", "DialogPanel"}) {
-      Engine::Object& o = ui.world().create(name, ui.canvas);
-      RectTransform::of(o).sizeDelta = {300, 300};
-      o.add<ColorRect>();
-      Engine::Object& close = ui.world().create("Close", &o);
-      close.add<ColorRect>();
-      close.add<Button>();
-      o.add<StaffStandIn>();
-      add(o);
-    }
+    startGame(false);
+    addResources();
+    addHud();
+    for (const char* name : {"EmployeePanel", "EmployeeInfoPanel"}) addWindow(std::string("Prefabs/UI/Staff/") + name);
+    for (const char* name : {"ShopPanel", "DialogPanel"}) addStandIn(name);
     panelObject->setAsLastSibling();
-  }
-  void add(Engine::Object& o) {
-    made.push_back(&o);
-    ui.frame();
-    o.require<Windows>().OnStart(ui.shield);
   }
 
   EmployeePanel& list() { return windows->GetWindow("EmployeePanel")->object().require<EmployeePanel>(); }
   EmployeeInfoPanel& info() { return windows->GetWindow("EmployeeInfoPanel")->object().require<EmployeeInfoPanel>(); }
-  bool isShown(const char* window) { return windows->GetWindow(window)->IsShow(); }
   Engine::Object& item(int group) { return *list().object().findDeep("EmployeeItem" + std::to_string(group)); }
   EmployeeInfoPanel& openInfo(int group) {
     const Employee* row = data->GetEmployee(group, store->GetEmployeeLv(group));
@@ -165,22 +96,9 @@ class StaffWindowsTest : public GuideTest {
     ui.run(0.6f);
     return info();
   }
-  bool on(Engine::Object& root, const char* path) { return root.child(path).activeInHierarchy(); }
-  std::string text(Engine::Object& root, const char* path) { return root.child(path).require<Text>().text(); }
   void setSilver(int64_t v) { store->AddPlayerSilver(v - store->GetPlayerSilver()); }
   void setGold(int64_t v) { store->AddPlayerGold(v - store->GetPlayerGold()); }
   void passMinutes(int m) { clock.set(clock.now() + std::chrono::minutes(m)); }
-
-  Engine::Object* manager = nullptr;
-  Engine::Object* hud = nullptr;
-  std::unique_ptr<UIManagers> windows;
-  RecordingHost host;
-  BridgeSettings settings;
-  std::unique_ptr<KelmManager> analytics;
-  VexoBridge* bridge = nullptr;
-  std::vector<Engine::Object*> made;
-  int logSink = 0;
-  std::vector<std::string> errors;
 };
 
 // What a list item shows of a price, and how far a lock has come.
@@ -219,11 +137,11 @@ TEST_F(StaffWindowsTest, TheListShowsLocksPricesAndTheHiredCount) {
   ui.run(0.6f);
   EXPECT_EQ(list().EmployeeItems.size(), 5u);
   Engine::Object& cashier = item(100);
-  EXPECT_TRUE(on(cashier, "Lock"));
+  EXPECT_TRUE(shown(cashier, "Lock"));
   EXPECT_EQ(text(cashier, "Level/LevelTxt"), "LV0");
   EXPECT_EQ(text(cashier, "Name"), "Penny");
   EXPECT_EQ(text(list().object(), "Hired/UnlockNumber"), "0/5");
-  EXPECT_FALSE(on(cashier, "Icon"));
+  EXPECT_FALSE(shown(cashier, "Icon"));
   // Locked behind the mail box: no detail window.
   cashier.require<EmployeeItem>().OnTap();
   EXPECT_FALSE(isShown("EmployeeInfoPanel"));
@@ -239,18 +157,18 @@ TEST_F(StaffWindowsTest, TheListShowsLocksPricesAndTheHiredCount) {
   store->SetEmployeeLv(200, 1);
   store->SetEmployeeState(200, 1);
   ui.run(1.2f);  // the items refresh once a second
-  EXPECT_FALSE(on(cashier, "Lock"));
-  EXPECT_TRUE(on(cashier, "Costcost"));
+  EXPECT_FALSE(shown(cashier, "Lock"));
+  EXPECT_TRUE(shown(cashier, "Costcost"));
   EXPECT_EQ(text(cashier, "Costcost/Cost/MultilingualTxt"), "600");
   // 600 silver for a 600 price: the button works, but the item's "ready" wants more.
-  EXPECT_FALSE(on(cashier, "Unlock"));
+  EXPECT_FALSE(shown(cashier, "Unlock"));
   EXPECT_EQ(text(list().object(), "Hired/UnlockNumber"), "1/5");
-  EXPECT_TRUE(on(item(200), "Work"));
+  EXPECT_TRUE(shown(item(200), "Work"));
 
   // Locked behind an advert: the advert dialog is asked for, and while this salon has none nothing opens.
   store->SetEmployeeADLock(900, true);
   ui.frame();
-  EXPECT_TRUE(on(item(900), "Lock"));
+  EXPECT_TRUE(shown(item(900), "Lock"));
   item(900).require<EmployeeItem>().OnTap();
   ui.run(0.6f);
   EXPECT_FALSE(isShown("EmployeeInfoPanel"));
@@ -270,7 +188,7 @@ TEST_F(StaffWindowsTest, HiringChargesStartsTheLockAndGreets) {
   EmployeeInfoPanel& w = info();
   Engine::Object& o = w.object();
   EXPECT_EQ(text(o, "Image/Button/MultilingualTxtFull"), "Unlock");
-  EXPECT_FALSE(on(o, "Image/ProgressBg"));
+  EXPECT_FALSE(shown(o, "Image/ProgressBg"));
   EXPECT_EQ(text(o, "Image/Information/Next/Info/Skill"),
             "Walks 2.5% faster, hits 3, every 0.25 s; works 240 s, rests 120 s");
   const int64_t prestige = store->GetPlayerPrestige();
@@ -295,8 +213,8 @@ TEST_F(StaffWindowsTest, HiringChargesStartsTheLockAndGreets) {
   EXPECT_FALSE(shown("Dialog"));
   // A price nobody pays has no button.
   Engine::Object& other = openInfo(900).object();
-  EXPECT_FALSE(on(other, "Image/Button/Enable"));
-  EXPECT_FALSE(on(other, "Image/Button/Disable"));
+  EXPECT_FALSE(shown(other, "Image/Button/Enable"));
+  EXPECT_FALSE(shown(other, "Image/Button/Disable"));
 }
 
 // A running lock shows its countdown and the capsule finish and makes no offer though the silver is just short; the
@@ -308,10 +226,10 @@ TEST_F(StaffWindowsTest, TheLockCountsDownAndCapsulesFinishIt) {
   store->SetEmployeeUnlockCD(100, clock.now() + std::chrono::minutes(45));
   setSilver(1990);
   Engine::Object& o = openInfo(100).object();
-  EXPECT_TRUE(on(o, "Image/ViewAD"));
-  EXPECT_TRUE(on(o, "Image/Button/Disable"));
-  EXPECT_FALSE(on(o, "Image/Button/Enable"));
-  EXPECT_FALSE(on(o, "Image/Offer"));
+  EXPECT_TRUE(shown(o, "Image/ViewAD"));
+  EXPECT_TRUE(shown(o, "Image/Button/Disable"));
+  EXPECT_FALSE(shown(o, "Image/Button/Enable"));
+  EXPECT_FALSE(shown(o, "Image/Offer"));
   EXPECT_EQ(text(o, "Image/ProgressBg/ProgressTxt"), "00:45:00");
   EXPECT_EQ(text(o, "Image/ViewAD/Num"), "3");
   EXPECT_FLOAT_EQ(info().Progress->fillAmount, 0.25f);
@@ -329,10 +247,10 @@ TEST_F(StaffWindowsTest, TheLockCountsDownAndCapsulesFinishIt) {
   ui.frame();
   EXPECT_EQ(store->GetBagBeanNum(kTimeCapsuleItem, -1), 1);
   EXPECT_EQ(store->GetEmployeeUnlockCD(100), LocalTime());
-  EXPECT_FALSE(on(again, "Image/ViewAD"));
-  EXPECT_FALSE(on(again, "Image/ProgressBg"));
+  EXPECT_FALSE(shown(again, "Image/ViewAD"));
+  EXPECT_FALSE(shown(again, "Image/ProgressBg"));
   // The silver is short by 10 and no lock runs now: the offer is made.
-  EXPECT_TRUE(on(again, "Image/Offer"));
+  EXPECT_TRUE(shown(again, "Image/Offer"));
   EXPECT_EQ(text(again, "Image/Offer/Chajia/Num"), "10");
 }
 
@@ -345,12 +263,12 @@ TEST_F(StaffWindowsTest, ALockEndsByItselfWhileTheWindowIsOpen) {
   store->AddBagBeanNumByProduct(kTimeCapsuleItem, -1, 5);
   setSilver(5000);
   Engine::Object& o = openInfo(100).object();
-  ASSERT_TRUE(on(o, "Image/ViewAD"));
+  ASSERT_TRUE(shown(o, "Image/ViewAD"));
   passMinutes(3);
   ui.run(1.5f);
-  EXPECT_FALSE(on(o, "Image/ViewAD"));
-  EXPECT_FALSE(on(o, "Image/ProgressBg"));
-  EXPECT_TRUE(on(o, "Image/Button/Enable"));
+  EXPECT_FALSE(shown(o, "Image/ViewAD"));
+  EXPECT_FALSE(shown(o, "Image/ProgressBg"));
+  EXPECT_TRUE(shown(o, "Image/Button/Enable"));
   EXPECT_EQ(store->GetBagBeanNum(kTimeCapsuleItem, -1), 5);
   EXPECT_EQ(store->GetEmployeeUnlockCD(100), LocalTime());
 }
@@ -361,14 +279,14 @@ TEST_F(StaffWindowsTest, TheOfferTopsUpOnlyWhatIsStillMissing) {
   start();
   setGold(100);
   Engine::Object& full = openInfo(200).object();
-  EXPECT_TRUE(on(full, "Image/Button/Enable"));
-  EXPECT_FALSE(on(full, "Image/Offer"));
+  EXPECT_TRUE(shown(full, "Image/Button/Enable"));
+  EXPECT_FALSE(shown(full, "Image/Offer"));
   windows->GetWindow("EmployeeInfoPanel")->HideWindow("EmployeeInfoPanel");
   ui.run(0.6f);
 
   setGold(90);
   Engine::Object& o = openInfo(200).object();
-  ASSERT_TRUE(on(o, "Image/Offer/AdViewBtn"));
+  ASSERT_TRUE(shown(o, "Image/Offer/AdViewBtn"));
   EXPECT_EQ(text(o, "Image/Offer/Chajia/Num"), "10");
   ui.tap(o.child("Image/Offer/AdViewBtn"));
   ui.frame();
