@@ -33,8 +33,6 @@ class GuideTest : public ::testing::Test {
     root = mkdtemp(name);
     writeTableFiles(root / "assets", tableRows);
     openPrefs();
-    World& w = ui.world();
-    w.addSystem<GameServices>(random, *prefs);
     Layouts& l = *ui.layouts;
     l.registerType<GuidePanel>("GuidePanel");
     l.registerType<GuideMask>("GuideMask");
@@ -71,10 +69,12 @@ class GuideTest : public ::testing::Test {
     return o;
   }
 
+  // Opens the save folder and hands it to the world's services, also when a test opens it again.
   void openPrefs() {
     auto o = Engine::Preferences::open(root / "save", clock);
     ASSERT_TRUE(o.report.usable()) << o.report.message;
     prefs = std::move(o.store);
+    ui.world().addSystem<GameServices>(random, *prefs);
   }
   // The tables as the files hold them now.
   void readTables() {
