@@ -133,9 +133,7 @@ void TaskADPanel::GetReward(int rate) {
 void TaskADPanel::pay(const Claim& c, int rate) {
   BeanManager& store = BeanManager::Require();
   AchieveManager* achieve = AchieveManager::Instance;
-  int type = c.rewardType;
-  if (c.kind == Claim::Kind::Achieve && achieve)
-    if (const AchieveData* ladder = achieve->AchieveDataList.find(std::to_string(c.id))) type = ladder->type;
+  const int type = c.rewardType;
   const int64_t paid = TaskRules::Pay(store, achieve, c, rate);
   const bool shown = claim && claim->kind == c.kind && claim->id == c.id && claim->tier == c.tier;
   if (shown) claim.reset();

@@ -31,11 +31,8 @@ constexpr const char* kTabs[] = {"ToggleGroup/Achieve", "ToggleGroup/Daily", "To
 
 // The last of today's daily tasks, the one that counts the others; null on a day without any.
 const DailyTasks* lastDaily(BeanManager& store, DataManager& data) {
-  auto& beans = store.GetToadyDailyTaskBeans();
-  if (beans.size() == 0) return nullptr;
-  const DailyTaskBean* last = nullptr;
-  for (auto& entry : beans) last = &entry.second;
-  return last ? &data.GetDailyTasks(last->ID) : nullptr;
+  const auto fixed = TaskRules::LayDailies(store).fixed;
+  return fixed ? &data.GetDailyTasks(*fixed) : nullptr;
 }
 
 bool dailiesOpen(BeanManager& store) { return store.GetPlayerPrestige() >= TaskRules::kDailyPrestige; }
@@ -100,12 +97,7 @@ void TaskPanel::Init() {
     AchieveItems[group] = Handle<TasksItem>(&made.require<TasksItem>());
   }
   // Every daily task of today but the last, which is the fixed row; a day without any has an empty list.
-  auto& beans = store.GetToadyDailyTaskBeans();
-  std::size_t n = 0;
-  const std::size_t count = beans.size();
-  for (auto& entry : beans) {
-    if (++n >= count) break;
-    const int id = entry.second.ID;
+  for (const int id : TaskRules::LayDailies(store).listed) {
     Engine::Object& made = layouts.instantiate(kTasksItemPrefab, DailyContent.get());
     made.setLocalScale(1.f);
     made.setLocalPosition(Vec3{0, 0, 0});

@@ -13,6 +13,15 @@ bool NeedsRewardDialog(int rewardType, int reward) {
   return rewardType == 1 || (rewardType == 0 && reward > kDirectSilver);
 }
 
+DailyLayout LayDailies(BeanManager& store) {
+  DailyLayout out;
+  for (auto& entry : store.GetToadyDailyTaskBeans()) {
+    if (out.fixed) out.listed.push_back(*out.fixed);
+    out.fixed = entry.second.ID;
+  }
+  return out;
+}
+
 RowState DailyState(BeanManager& store, int id) {
   const DailyTaskBean* bean = store.GetToadyDailyTaskBeans().find(std::to_string(id));
   if (!bean) return RowState::Unfinished;
@@ -53,9 +62,10 @@ int64_t Pay(BeanManager& store, AchieveManager* achieve, const Claim& claim, int
     store.SaveDailyTaskBean();
     return amount;
   }
-  const auto [type, reward] = achieve->GetRewarde(std::to_string(claim.id));
+  // The ladder's own type is its last tier's; the tier claimed pays in the currency its row shows.
+  const int reward = achieve->GetRewarde(std::to_string(claim.id)).second;
   const int64_t amount = int64_t{rate} * reward;
-  store.AddPlayerCurrency(type, amount);
+  store.AddPlayerCurrency(claim.rewardType, amount);
   return amount;
 }
 

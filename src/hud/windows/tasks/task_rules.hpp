@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Lumen {
 
@@ -30,6 +31,14 @@ enum class RowState { Unfinished, Claimable, Claimed };
 
 // Gold, or silver above 1000, is offered twice for an advert; the rest is paid at once.
 bool NeedsRewardDialog(int rewardType, int reward);
+
+// Today's daily tasks as the window lays them out: the list (every task but the last, in the store's order) and the
+// fixed row on top (the last, which counts the others); on a day without any, both are empty.
+struct DailyLayout {
+  std::vector<int> listed;
+  std::optional<int> fixed;
+};
+DailyLayout LayDailies(BeanManager& store);
 
 // The state of today's daily task `id` (unfinished when it is not among today's).
 RowState DailyState(BeanManager& store, int id);

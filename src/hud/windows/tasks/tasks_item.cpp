@@ -148,11 +148,9 @@ void TasksItem::GetRewardClick() {
       if (ui) ui->ShowWindow(calling, "TaskADPanel", row);
       return;
     }
-    const AchieveData* ladder = manager->AchieveDataList.find(std::to_string(row->Group));
-    const int type = ladder ? ladder->type : row->RewardType;
     const int64_t paid = TaskRules::Pay(store, manager, *claim, 1);
     if (paid <= 0) return;
-    TaskWindows::ReportGain("achievement", type, paid);
+    TaskWindows::ReportGain("achievement", row->RewardType, paid);
     TaskWindows::FlyReward(*GetReward, row->RewardType, paid, kAchieveIcons);
   }
 }
