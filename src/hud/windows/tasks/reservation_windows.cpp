@@ -152,11 +152,18 @@ void ReservationItem::SetData(const AppointmentTaskBean& bean) {
   const Customer& customer = DataManager::Require().GetCustomer(task->Group);
   std::string path = customer.AppointmentTask;
   std::replace(path.begin(), path.end(), '\\', '/');
-  try {
-    if (!path.empty()) Icon->setSprite(Utils::GetRes<Sprite>(world(), path));
-  } catch (const NotFoundError&) {
-    Log::warning("no appointment picture at {}", path);
+  // The customer's portrait stands in while the appointment picture is not drawn.
+  const Sprite* picture = nullptr;
+  for (const std::string& at : {path, "people/portraits/customer_" + std::to_string(task->Group)}) {
+    if (picture || at.empty()) continue;
+    try {
+      picture = Utils::GetRes<Sprite>(world(), at);
+    } catch (const NotFoundError&) {
+      Log::warning("no appointment picture at {}", at);
+    }
   }
+  Icon->setSprite(picture);
+  Icon->object().setActive(picture != nullptr);
   Title->SetKey(task->Name);
   TaskInfo->SetKey(task->InfoGet);
   showAwards(world(), *task, *Award_1, *Award_2);
