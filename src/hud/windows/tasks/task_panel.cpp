@@ -174,9 +174,9 @@ void TaskPanel::UpdateUI() {
   refreshRows();
   IsFinishAnimation = true;
   OnToggleChanged(0, true);
-  AchieveContent->setLocalPosition(Vec3{0, 0, 0});
-  DailyContent->setLocalPosition(Vec3{0, 0, 0});
-  ReservationContent->setLocalPosition(Vec3{0, 0, 0});
+  // Each list back at its top.
+  for (Engine::Object* content : {AchieveContent.get(), DailyContent.get(), ReservationContent.get()})
+    if (content) RectTransform::of(*content).anchoredPosition = Vec2{0, 0};
 }
 
 void TaskPanel::WindowShowed() {
