@@ -143,7 +143,6 @@ void TaskADPanel::pay(const Claim& c, int rate) {
       if (TaskPanel* panel = TaskPanel::Instance) panel->RefreshDailyItem();
     TaskWindows::FlyReward(Cancelbtn->object(), c.rewardType, paid,
                            c.kind == Claim::Kind::Daily ? kDailyIcons : kAchieveIcons);
-    if (c.kind == Claim::Kind::Daily) store.SaveDailyTaskBean();
   }
   if (shown && IsShow()) close();
 }

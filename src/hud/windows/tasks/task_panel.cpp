@@ -121,20 +121,31 @@ void TaskPanel::Init() {
 }
 
 void TaskPanel::buildReservations() {
+  BeanManager& store = BeanManager::Require();
+  std::map<int, Handle<ReservationItem>> kept;
+  std::vector<AppointmentTaskBean*> running = store.GetRunningAppointmentTaskBeans();
+  // A row still running keeps its object, so that a speed-up advert it started still lands on it.
+  for (AppointmentTaskBean* bean : running)
+    if (bean)
+      if (auto it = ReservationItems.find(bean->ID); it != ReservationItems.end() && it->second) {
+        kept[bean->ID] = it->second;
+        ReservationItems.erase(it);
+      }
   for (auto& [id, item] : ReservationItems)
     if (item) item->object().destroy();
-  ReservationItems.clear();
-  BeanManager& store = BeanManager::Require();
+  ReservationItems = std::move(kept);
   auto& layouts = world().system<Layouts>();
-  for (AppointmentTaskBean* bean : store.GetRunningAppointmentTaskBeans()) {
+  for (AppointmentTaskBean* bean : running) {
     if (!bean) continue;
-    Engine::Object& made = layouts.instantiate(kReservationItemPrefab, ReservationContent.get());
-    made.setLocalScale(1.f);
-    made.setLocalPosition(Vec3{0, 0, 0});
-    made.setName("Reservation" + std::to_string(bean->ID));
-    ReservationItem& item = made.require<ReservationItem>();
-    item.SetData(*bean);
-    ReservationItems[bean->ID] = Handle<ReservationItem>(&item);
+    Handle<ReservationItem>& item = ReservationItems[bean->ID];
+    if (!item) {
+      Engine::Object& made = layouts.instantiate(kReservationItemPrefab, ReservationContent.get());
+      made.setLocalScale(1.f);
+      made.setLocalPosition(Vec3{0, 0, 0});
+      made.setName("Reservation" + std::to_string(bean->ID));
+      item = Handle<ReservationItem>(&made.require<ReservationItem>());
+    }
+    item->SetData(*bean);
   }
   ReservationEmpty->setActive(ReservationItems.empty());
 }
