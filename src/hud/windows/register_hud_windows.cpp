@@ -12,6 +12,10 @@
 #include "hud/windows/mini_game/mini_game.hpp"
 #include "hud/windows/new_year/new_year_adorn.hpp"
 #include "hud/windows/staff/staff_windows.hpp"
+#include "hud/windows/tasks/reservation_windows.hpp"
+#include "hud/windows/tasks/task_ad_panel.hpp"
+#include "hud/windows/tasks/task_panel.hpp"
+#include "hud/windows/tasks/tasks_item.hpp"
 #include "hud/windows/tip_box/tip_panel.hpp"
 #include "hud/windows/visitors/visitor_offers.hpp"
 
@@ -38,6 +42,12 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<BorrinADPanel>("BorrinADPanel");
   layouts.registerType<QuintorADPanel>("QuintorADPanel");
   registerMiniGameTypes(layouts);
+  layouts.registerType<TaskPanel>("TaskPanel");
+  layouts.registerType<TasksItem>("TasksItem");
+  layouts.registerType<TaskADPanel>("TaskADPanel");
+  layouts.registerType<ReservationTaskPanel>("ReservationTaskPanel");
+  layouts.registerType<ReservationGetPanel>("ReservationGetPanel");
+  layouts.registerType<ReservationItem>("ReservationItem");
 }
 
 }  // namespace Lumen
