@@ -9,7 +9,11 @@
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
+#include "hud/windows/help/help_panels.hpp"
+#include "hud/windows/main_task/main_task_panel.hpp"
 #include "hud/windows/new_year/new_year_adorn.hpp"
+#include "hud/windows/signin/signin_item.hpp"
+#include "hud/windows/signin/signin_panel.hpp"
 #include "hud/windows/staff/staff_windows.hpp"
 #include "hud/windows/tip_box/tip_panel.hpp"
 #include "hud/windows/visitors/visitor_offers.hpp"
@@ -36,6 +40,15 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<NewYearAdornInfoPanel>("NewYearAdornInfoPanel");
   layouts.registerType<BorrinADPanel>("BorrinADPanel");
   layouts.registerType<QuintorADPanel>("QuintorADPanel");
+  layouts.registerType<MainTaskPanel>("MainTaskPanel");
+  layouts.registerType<SigninPanel>("SigninPanel");
+  layouts.registerType<SigninItem>("SigninItem");
+  layouts.registerType<HelpPanel>("HelpPanel");
+  layouts.registerType<HelpItem>("HelpItem");
+  layouts.registerType<HelpInfoPanel>("HelpInfoPanel");
+  layouts.registerType<PraisePanel>("PraisePanel");
+  layouts.registerType<ExitGamePanel>("ExitGamePanel");
+  layouts.registerType<MainPanel>("MainPanel");
 }
 
 }  // namespace Lumen
