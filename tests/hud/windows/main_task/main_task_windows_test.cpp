@@ -44,7 +44,7 @@ class MainTaskWindowsTest : public ::testing::Test {
     char name[] = "/tmp/lumen-maintask-XXXXXX";
     root = mkdtemp(name);
     auto tables = fixtureTables();
-    tables["MainTask"] = kMainTasks;
+    tables["MainTask"] = mainTasks();
     tables["Hair"] = R"([{"ID":1,"Group":100,"Level":0,"Name":"key_h"},{"ID":2,"Group":100,"Level":1,"Name":"key_h"}])";
     tables["Employee"] =
         R"([{"ID":1,"Group":100,"Level":0,"Name":"key_e"},{"ID":2,"Group":100,"Level":1,"Name":"key_e"}])";
@@ -74,6 +74,7 @@ class MainTaskWindowsTest : public ::testing::Test {
     panel = &p.require<MainTaskPanel>();
     panel->OnStart(ui.shield);
   }
+  virtual std::string mainTasks() const { return kMainTasks; }
   void TearDown() override {
     ui.frame();
     store.reset();
@@ -163,6 +164,37 @@ TEST_F(MainTaskWindowsTest, LinksOpenTheGoalsWindowAtItsCurrentLevel) {
     ui.manager.HideAllWindow();
     ui.run(0.5f);
   }
+}
+
+// A chain as long as the real one's, whose task 55 asks for an employee level.
+class LongChainTest : public MainTaskWindowsTest {
+ protected:
+  std::string mainTasks() const override {
+    std::string rows = "[";
+    for (int id = 0; id <= 55; ++id)
+      rows += (id ? "," : "") + std::string(R"({"ID":)") + std::to_string(id) +
+              R"(,"Name":"key_t","Description":"key_d","Tag":"key_tag","Finished":"100,1","FinishedType":"4",)" +
+              R"("Reward":1,"RewardType":0})";
+    return rows + "]";
+  }
+};
+
+TEST_F(LongChainTest, TheEmployeeGoalOfTask55OffersTheAdvertWhileTheEmployeeIsLocked) {
+  store->SetCurrentMainTask(55);
+  store->SetEmployeeADLock(100, true);
+  open();
+  panel->OnLinkClick();
+  ui.run(0.5f);
+  EXPECT_EQ(shownWindow(), "ADDialogPanel");
+  EXPECT_EQ(targets["ADDialogPanel"]->row, "employee 100");
+  ui.manager.HideAllWindow();
+  ui.run(0.5f);
+  // Unlocked, or any other task of the kind: the employee's own window.
+  store->SetEmployeeADLock(100, false);
+  open();
+  panel->OnLinkClick();
+  ui.run(0.5f);
+  EXPECT_EQ(shownWindow(), "EmployeeInfoPanel");
 }
 
 }  // namespace Lumen::Testing
