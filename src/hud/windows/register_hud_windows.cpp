@@ -9,8 +9,12 @@
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
+#include "hud/windows/help/help_panels.hpp"
+#include "hud/windows/main_task/main_task_panel.hpp"
 #include "hud/windows/mini_game/mini_game.hpp"
 #include "hud/windows/new_year/new_year_adorn.hpp"
+#include "hud/windows/signin/signin_item.hpp"
+#include "hud/windows/signin/signin_panel.hpp"
 #include "hud/windows/staff/staff_windows.hpp"
 #include "hud/windows/tasks/reservation_windows.hpp"
 #include "hud/windows/tasks/task_ad_panel.hpp"
@@ -48,6 +52,15 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<ReservationTaskPanel>("ReservationTaskPanel");
   layouts.registerType<ReservationGetPanel>("ReservationGetPanel");
   layouts.registerType<ReservationItem>("ReservationItem");
+  layouts.registerType<MainTaskPanel>("MainTaskPanel");
+  layouts.registerType<SigninPanel>("SigninPanel");
+  layouts.registerType<SigninItem>("SigninItem");
+  layouts.registerType<HelpPanel>("HelpPanel");
+  layouts.registerType<HelpItem>("HelpItem");
+  layouts.registerType<HelpInfoPanel>("HelpInfoPanel");
+  layouts.registerType<PraisePanel>("PraisePanel");
+  layouts.registerType<ExitGamePanel>("ExitGamePanel");
+  layouts.registerType<MainPanel>("MainPanel");
 }
 
 }  // namespace Lumen
