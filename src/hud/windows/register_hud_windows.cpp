@@ -1,6 +1,7 @@
 #include "hud/windows/register_hud_windows.hpp"
 
 #include "engine/core/layout.hpp"
+#include "hud/ad_icons/ad_icons.hpp"
 #include "hud/windows/adorn/adorn_info_panel.hpp"
 #include "hud/windows/adorn/adorn_item.hpp"
 #include "hud/windows/adorn/adorn_panel.hpp"
@@ -36,6 +37,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<NewYearAdornInfoPanel>("NewYearAdornInfoPanel");
   layouts.registerType<BorrinADPanel>("BorrinADPanel");
   layouts.registerType<QuintorADPanel>("QuintorADPanel");
+  registerAdIconTypes(layouts);
 }
 
 }  // namespace Lumen
