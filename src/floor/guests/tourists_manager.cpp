@@ -151,7 +151,14 @@ Routine TouristsManager::buffCreateGuest(int buffId) {
 Routine TouristsManager::walkBoostRoutine() {
   for (;;) {
     BeanManager* bean = BeanManager::Instance;
-    const float boost = bean && bean->GetAdvertisingShow(kWalkBoostBuff) ? kWalkBoost : 1;
+    bool runs = false;
+    try {
+      runs = bean && bean->GetAdvertisingShow(kWalkBoostBuff);
+    } catch (const std::exception& e) {
+      Log::warning("the walking boost cannot run: {}", e.what());
+      co_return;
+    }
+    const float boost = runs ? kWalkBoost : 1;
     if (boost != walkBoost_) {
       walkBoost_ = boost;
       for (Tourist* t : Tourists()) t->SetWalkBoost(boost);

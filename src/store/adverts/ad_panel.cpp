@@ -14,6 +14,7 @@
 #include "core/tables/rows.hpp"
 #include "core/utils/game_services.hpp"
 #include "core/utils/utils.hpp"
+#include "core/widgets/language_texts.hpp"
 #include "core/widgets/multilingual.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/log.hpp"
@@ -57,7 +58,7 @@ AdjustToken requestedToken(int group) {
 }
 bool hasOwnAdvert(int group) { return group >= 100 && group <= 600 && group % 100 == 0; }
 
-std::string localise(const std::string& key) { return DataManager::Require().GetLanguageTxt(key); }
+std::string localise(const std::string& key) { return Localise(key); }
 
 Multilingual* textAt(Engine::Object* o, const std::string& path) {
   if (!o) throw NotFoundError("the buff window lacks \"" + path + "\"");

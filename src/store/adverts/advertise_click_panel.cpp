@@ -4,6 +4,7 @@
 #include "core/tables/data_manager.hpp"
 #include "core/tables/rows.hpp"
 #include "core/utils/utils.hpp"
+#include "core/widgets/language_texts.hpp"
 #include "core/widgets/multilingual.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/log.hpp"
@@ -30,8 +31,8 @@ void AdvertiseClickPanel::Init() {
 void AdvertiseClickPanel::UpdateUI() {
   const DataManager& data = DataManager::Require();
   const Advertise& row = data.GetAdvertise(BeanManager::Require().GetAdvertiseLV());
-  information->Language(Utils::FillPlaceholders(data.GetLanguageTxt("key_xcguanggao"),
-                                                {data.GetLanguageTxt(row.Name), std::to_string(row.Number)}));
+  information->Language(
+      Utils::FillPlaceholders(Localise("key_xcguanggao"), {Localise(row.Name), std::to_string(row.Number)}));
 }
 
 void AdvertiseClickPanel::WindowShowed() {

@@ -5,6 +5,7 @@
 #include "core/tables/data_manager.hpp"
 #include "core/tables/rows.hpp"
 #include "core/utils/utils.hpp"
+#include "core/widgets/language_texts.hpp"
 #include "core/widgets/multilingual.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/layout.hpp"
@@ -42,19 +43,18 @@ const Sprite* prestigeSprite(World& world) {
 
 std::vector<std::string> PromotionLines(const Advertise& row) {
   const DataManager& data = DataManager::Require();
-  std::vector<std::string> lines{data.GetLanguageTxt(row.NpcRange)};
-  const std::string taps =
-      Utils::FillPlaceholders(data.GetLanguageTxt("key_Advertise_click"), {std::to_string(row.ClickNum)});
+  std::vector<std::string> lines{Localise(row.NpcRange)};
+  const std::string taps = Utils::FillPlaceholders(Localise("key_Advertise_click"), {std::to_string(row.ClickNum)});
   if (row.NPC == "-1") {
     lines.push_back(taps);
     return lines;
   }
-  std::string brings = data.GetLanguageTxt("key_getnpc");
+  std::string brings = Localise("key_getnpc");
   std::stringstream groups(row.NPC);
   bool first = true;
   for (std::string g; std::getline(groups, g, ',');) {
     if (!first) brings += ",";
-    brings += data.GetLanguageTxt(data.GetCustomer(WholeNumber(g, "promotion NPC")).Name);
+    brings += Localise(data.GetCustomer(WholeNumber(g, "promotion NPC")).Name);
     first = false;
   }
   lines.push_back(brings);
