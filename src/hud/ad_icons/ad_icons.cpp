@@ -38,6 +38,8 @@ void registerAdIconTypes(Layouts& layouts) {
   layouts.registerType<BufferPanel>("BufferPanel");
 }
 
+bool KnownBuff(const BeanManager& store, int group) { return store.AdvertisingBeans.contains(std::to_string(group)); }
+
 const Advertising& BuffRowAtLevel(int group) {
   return DataManager::Require().GetAdvertising(group, BeanManager::Require().GetAdvertisingLV(group));
 }
@@ -59,7 +61,7 @@ void FixedAdIcon::awake() {
 std::vector<int> OfferableBuffs(BeanManager& store, const std::vector<int>& groups) {
   std::vector<int> out;
   for (int g : groups) {
-    if (store.GetAdvertisingShow(g)) continue;
+    if (!KnownBuff(store, g) || store.GetAdvertisingShow(g)) continue;
     if (g == kCare && store.GetAdornLv(kDessertBar) <= 0 && store.GetAdornLv(kShoeShine) <= 0) continue;
     out.push_back(g);
   }

@@ -27,6 +27,8 @@ struct Advertising;
 // Registers the advert icons and the buff timers with the layouts.
 void registerAdIconTypes(Engine::Layouts& layouts);
 
+// Whether the saved state knows the buff group (every group of the tables has a record).
+bool KnownBuff(const BeanManager& store, int group);
 // The row of a buff group at the group's saved level.
 const Advertising& BuffRowAtLevel(int group);
 // Opens the buff window from `calling` with the context; a missing window is a warning.
@@ -57,8 +59,8 @@ class MenuAdIcon_2 final : public FixedAdIcon {
   MenuAdIcon_2() : FixedAdIcon(kGroup) {}
 };
 
-// The groups the third icon may offer now, in their order: those not running, and care (600) only while the dessert
-// bar (2200) or the shoe shine (2300) is built.
+// The groups the third icon may offer now, in their order: those known and not running, and care (600) only while
+// the dessert bar (2200) or the shoe shine (2300) is built.
 std::vector<int> OfferableBuffs(BeanManager& store, const std::vector<int>& groups);
 
 class MenuAdIcon_3 final : public Engine::Component {

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/ui/text.hpp"
+#include "hud/ad_icons/ad_icons.hpp"
 #include "hud/window_parts/countdown_text.hpp"
 #include "state/bean_manager.hpp"
 
@@ -14,7 +15,7 @@ using namespace Engine;
 std::vector<int> EndPassedBuffs(BeanManager& store, const std::vector<int>& groups, LocalTime now) {
   std::vector<int> ended;
   for (int g : groups) {
-    if (SecondsLeft(now, store.GetShowTime(g)) > 0) continue;
+    if (!KnownBuff(store, g) || SecondsLeft(now, store.GetShowTime(g)) > 0) continue;
     // A buff never granted has the zero date too: clearing it again changes nothing.
     if (store.GetAdvertisingShow(g)) ended.push_back(g);
     store.SetShowTime(g, LocalTime{});
@@ -42,7 +43,7 @@ void BufferPanel::Refresh() {
   showed.clear();
   showTime.clear();
   for (int g : aaa) {
-    showed.push_back(store->GetAdvertisingShow(g));
+    showed.push_back(KnownBuff(*store, g) && store->GetAdvertisingShow(g));
     showTime.push_back(store->GetShowTime(g));
   }
   EndPassedBuffs(*store, aaa, now);

@@ -6,7 +6,8 @@
 //   <Object name="BufferPanel"><BufferPanel/>
 //     <Object name="Panel"><Object name="Image_200"><Object name="MultilingualTxt"><Text/></Object></Object> ...
 //
-// A group whose badge "Panel/Image_<group>" is missing is still ended on time; it just shows nothing.
+// A group whose badge "Panel/Image_<group>" is missing is still ended on time; it just shows nothing. A group the
+// saved state does not know is left alone.
 #include <vector>
 
 #include "engine/core/component.hpp"
