@@ -6,7 +6,6 @@
 #include "core/tables/data_manager.hpp"
 #include "core/tables/rows.hpp"
 #include "core/utils/collection_extensions.hpp"
-#include "core/utils/game_services.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/layout.hpp"
@@ -96,12 +95,6 @@ void MenuAdIcon_3::CallFunc() {
   invokeRepeating("ShowAdIcon", kRedrawPeriod, kRedrawPeriod, [this] { ShowAdIcon(); });
 }
 
-size_t MenuAdIcon_3::pick(size_t n) {
-  if (auto* services = world().findSystem<GameServices>())
-    return static_cast<size_t>(services->random.range(0, static_cast<int64_t>(n)));
-  return 0;
-}
-
 void MenuAdIcon_3::ShowAdIcon() {
   std::vector<int> candidates = OfferableBuffs(BeanManager::Require(), advertisingGroupList);
   const bool any = !candidates.empty();
@@ -115,8 +108,9 @@ void MenuAdIcon_3::ShowAdIcon() {
     return;
   }
   cancelInvoke("LookAgain");
-  if (auto* services = world().findSystem<GameServices>()) CollectionExtensions::Shuffle(candidates, services->random);
-  const int group = candidates[pick(candidates.size())];
+  if (!random_) random_.emplace(static_cast<uint64_t>(BeanManager::Require().Now().ticks()));
+  CollectionExtensions::Shuffle(candidates, *random_);
+  const int group = random_->pick(candidates);
   currentId = static_cast<int>(std::find(advertisingGroupList.begin(), advertisingGroupList.end(), group) -
                                advertisingGroupList.begin());
   icon->setSprite(AdIcon[static_cast<size_t>(currentId)]);

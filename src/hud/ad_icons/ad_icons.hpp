@@ -7,11 +7,13 @@
 //   <Object name="MenuAdIcon_3"><MenuAdIcon_3 sprites="ui/adverts/buff_100 ... ui/adverts/buff_600"/>
 //     <Object name="Button"><Image .../><Button/><Object name="Glyph"><Image .../></Object></Object></Object>
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/platform/random.hpp"
 
 namespace Lumen::Engine {
 class Button;
@@ -90,8 +92,9 @@ class MenuAdIcon_3 final : public Engine::Component {
 
  private:
   void onTap();
-  // An index below n, from the game's generator (0 without one).
-  size_t pick(size_t n);
+  // The icon's own draws, seeded from the salon's clock when it wakes: the offer changes from one session to the
+  // next, and drawing it leaves the game's own sequence of chances as it was.
+  std::optional<Engine::Random> random_;
 };
 
 }  // namespace Lumen
