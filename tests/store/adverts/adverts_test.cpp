@@ -10,6 +10,8 @@
 #include "core/widgets/multilingual.hpp"
 #include "hud/ad_icons/buff_offer.hpp"
 #include "store/adverts/ad_panel.hpp"
+#include "store/adverts/advertise_click_panel.hpp"
+#include "store/adverts/advertise_panel.hpp"
 
 namespace Lumen::Testing {
 
@@ -167,6 +169,44 @@ TEST_F(AdvertsTest, GreatWealthShowsItsSilverAndPaysItWithoutRunningWithTheNoAds
   EXPECT_EQ(store->GetPlayerSilver(), before + panel->TipsNum);
   EXPECT_FALSE(store->GetAdvertisingShow(100));
   EXPECT_EQ(store->GetShowTime(100), LocalTime{});
+}
+
+TEST_F(AdvertsTest, APromotionRowListsItsReachThenTheCustomersItBringsAndItsTaps) {
+  std::ofstream(root / "assets" / "Datas" / "Customer.json")
+      << R"([{"ID":1,"Group":300,"Name":"key_c1"},{"ID":2,"Group":400,"Name":"key_c2"}])";
+  reopenStore();
+  ui.texts.en["key_getnpc"] = "Brings: ";
+  ui.texts.en["key_Advertise_click"] = "every {0} taps";
+  ui.texts.en["key_c1"] = "Ann";
+  ui.texts.en["key_c2"] = "Bo";
+  ui.texts.en["key_near"] = "Near";
+  Advertise row;
+  row.NpcRange = "key_near";
+  row.ClickNum = 5;
+  row.NPC = "300,400";
+  EXPECT_EQ(PromotionLines(row), (std::vector<std::string>{"Near", "Brings: Ann,Bo", "every 5 taps"}));
+  row.NPC = "-1";
+  EXPECT_EQ(PromotionLines(row), (std::vector<std::string>{"Near", "every 5 taps"}));
+}
+
+TEST_F(AdvertsTest, ThePromotionsTicketSpendsOneAndReportsItsUseAlsoWithTheNoAdsPurchase) {
+  auto doc = LayoutDocument::parse(
+      "<Layout><Object name=\"Holder2\"><Object "
+      "template=\"Prefabs/UI/Adverts/AdvertiseClickPanel\"/></Object></Layout>",
+      "click.xml");
+  Object* holder = ui.layouts->build(*doc, ui.canvas).front();
+  made.push_back(holder);
+  ui.frame();
+  auto& offer = holder->child(0).require<AdvertiseClickPanel>();
+  offer.OnStart(ui.shield);
+  store->AddPlayerAdRoll(1);
+  offer.OnJumpAd();
+  EXPECT_EQ(store->GetPlayerAdRoll(), 0);
+  EXPECT_EQ(host.count("advertising"), 1);
+  store->SetPackageIsBuy(0, true);
+  offer.OnJumpAd();
+  EXPECT_EQ(store->GetPlayerAdRoll(), 0);
+  EXPECT_EQ(host.count("advertising"), 2);
 }
 
 }  // namespace Lumen::Testing
