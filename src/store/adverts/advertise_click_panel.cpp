@@ -1,5 +1,7 @@
 #include "store/adverts/advertise_click_panel.hpp"
 
+#include <algorithm>
+
 #include "bridge/kelm_manager.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/tables/rows.hpp"
@@ -10,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
 #include "hud/menu_icon.hpp"
 #include "hud/window_parts/shop_section.hpp"
 #include "state/bean_manager.hpp"
@@ -17,6 +20,10 @@
 namespace Lumen {
 
 using namespace Engine;
+
+namespace {
+constexpr int kPromotionPictures = 4;
+}  // namespace
 
 void AdvertiseClickPanel::Init() {
   Engine::Object* info = frameChild("Info");
