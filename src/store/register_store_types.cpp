@@ -2,6 +2,9 @@
 
 #include "engine/core/layout.hpp"
 #include "store/ad_dialog/ad_dialog_panel.hpp"
+#include "store/adverts/ad_panel.hpp"
+#include "store/adverts/advertise_click_panel.hpp"
+#include "store/adverts/advertise_panel.hpp"
 #include "store/packs/growing_package.hpp"
 #include "store/packs/newbie_pack.hpp"
 #include "store/packs/no_ads.hpp"
@@ -29,6 +32,10 @@ void registerStoreTypes(Engine::Layouts& layouts) {
   layouts.registerType<SettingPanel_2>("SettingPanel_2");
   layouts.registerType<SettingPanel_3>("SettingPanel_3");
   layouts.registerType<BagsPanel>("BagsPanel");
+  layouts.registerType<ADPanel>("ADPanel");
+  layouts.registerType<AdvertiseClickPanel>("AdvertiseClickPanel");
+  layouts.registerType<AdvertisePanel>("AdvertisePanel");
+  layouts.registerType<AdvertiseItem>("AdvertiseItem");
 }
 
 }  // namespace Lumen

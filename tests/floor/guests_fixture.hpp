@@ -57,7 +57,8 @@ class GuestFloor : public FloorTest {
       {"ID":3,"Group":200,"Level":0},{"ID":4,"Group":200,"Level":1,"UseTime":4,"Output":7,"OutputType":1}])";
     tables["Advertising"] = R"([
       {"ID":1,"Group":200,"Level":0,"AddTime":30},{"ID":2,"Group":200,"Level":1,"AddTime":30},
-      {"ID":3,"Group":400,"Level":0,"AddTime":45},{"ID":4,"Group":400,"Level":1,"AddTime":45}])";
+      {"ID":3,"Group":400,"Level":0,"AddTime":45},{"ID":4,"Group":400,"Level":1,"AddTime":45},
+      {"ID":5,"Group":300,"Level":1,"Rate":"3"},{"ID":6,"Group":700,"Level":1,"Rate":"2"}])";
     tables["AppointmentTask"] = R"([{"ID":1,"Group":900,"Odd":100}])";
     tables["Decorations"] = R"([{"ID":1,"Group":112,"UnlockTime":0},{"ID":2,"Group":113,"UnlockTime":0}])";
     writeTables(tables);

@@ -120,20 +120,37 @@ void Tourist::Init() {
       a->Pause(false);
       // The first visit learns the template's pace; every later one starts at it again.
       if (normalSpeed_ < 0) normalSpeed_ = a->speed;
-      a->speed = normalSpeed_;
     }
   }
+  hurry_ = 1;
   if (SpineCharacter* a = avatar()) {
     a->ResetAvatar();
     a->autoSwitchIdleWalk = true;
-    if (a->skAnim) a->SetAnimPlaySpeed(1);
   }
+  applyPace();
   if (Skeleton* s = body()) {
     s->alpha = 1;
     s->visibleInsideMask = false;
   }
   dress();
   HideEffect();
+}
+
+void Tourist::SetWalkBoost(float boost) {
+  walkBoost_ = boost;
+  applyPace();
+}
+
+void Tourist::Hurry() {
+  hurry_ = 2;
+  applyPace();
+}
+
+void Tourist::applyPace() {
+  const float pace = walkBoost_ * hurry_;
+  if (AbstractCharacter* c = character.get())
+    if (PathAgent* a = c->navAgent.get(); a && normalSpeed_ > 0) a->speed = normalSpeed_ * pace;
+  if (SpineCharacter* a = avatar(); a && a->skAnim) a->SetAnimPlaySpeed(pace);
 }
 
 void Tourist::dress() {

@@ -78,6 +78,10 @@ class Tourist : public AbstractGuest, public IQueueUp, public Engine::Poolable {
   void SetHair(const std::string& look);
   // The walking speed his template gives him, which every visit starts with.
   float NormalSpeed() const { return normalSpeed_; }
+  // His pace is his template's speed times the salon's walking boost (1 or 2) times 2 once he hurries out; the walk
+  // clip plays at the same multiple. Either factor may change in the middle of a walk.
+  void SetWalkBoost(float boost);
+  void Hurry();
   // The hairstyle he wears now, or empty while he has his own hair.
   const std::string& NewHair() const { return newHair_; }
   void TouristLeave();
@@ -120,6 +124,9 @@ class Tourist : public AbstractGuest, public IQueueUp, public Engine::Poolable {
   std::string newHair_;
   float alpha_ = 1;
   float normalSpeed_ = -1;
+  float walkBoost_ = 1;
+  float hurry_ = 1;
+  void applyPace();
 };
 
 }  // namespace Lumen

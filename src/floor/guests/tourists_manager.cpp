@@ -96,6 +96,7 @@ void TouristsManager::start() {
   startRoutine(defaultSpawnGuestRoutine());
   startRoutine(bonusSpawnGuestRoutine());
   for (int buff : kAdvertBuffs) startRoutine(buffCreateGuest(buff));
+  startRoutine(walkBoostRoutine());
   invokeRepeating("CheckTouristUnlockCondition", kFirstUnlockCheck, kUnlockCheckPeriod,
                   [this] { CheckTouristUnlockCondition(); });
   // The special visitors' schedule starts here once they come to the floor.
@@ -144,6 +145,25 @@ Routine TouristsManager::buffCreateGuest(int buffId) {
     // A buff of no wait would add a customer every frame.
     co_await Seconds{std::max(wait, 1.f)};
     if (store().GetAdvertisingShow(buffId)) bonusGuestAmount += 1;
+  }
+}
+
+Routine TouristsManager::walkBoostRoutine() {
+  for (;;) {
+    BeanManager* bean = BeanManager::Instance;
+    bool runs = false;
+    try {
+      runs = bean && bean->GetAdvertisingShow(kWalkBoostBuff);
+    } catch (const std::exception& e) {
+      Log::warning("the walking boost cannot run: {}", e.what());
+      co_return;
+    }
+    const float boost = runs ? kWalkBoost : 1;
+    if (boost != walkBoost_) {
+      walkBoost_ = boost;
+      for (Tourist* t : Tourists()) t->SetWalkBoost(boost);
+    }
+    co_await NextFrame{};
   }
 }
 
@@ -197,6 +217,7 @@ Tourist& TouristsManager::CreateGuest(const GuestPrefab& prefab, Vec2 spawnPosit
   Tourist& t = o.require<Tourist>();
   t.groupId = prefab.groupId;
   t.Init();
+  t.SetWalkBoost(walkBoost_);
   tourists.emplace_back(&t);
   return t;
 }
@@ -247,10 +268,8 @@ void TouristsManager::GuestWanderThenLeave(Tourist& tourist) {
 }
 
 void TouristsManager::GuestAccelerateLeave(Tourist& tourist) {
-  AbstractCharacter& walker = tourist.walker();
-  // Twice the pace the figure was made with; the walk clip hurries along.
-  walker.agent().speed = (tourist.NormalSpeed() > 0 ? tourist.NormalSpeed() : walker.agent().speed) * 2;
-  if (SpineCharacter* a = walker.avatar.get(); a && a->skAnim) a->SetAnimPlaySpeed(2);
+  // Twice his pace; the walk clip hurries along.
+  tourist.Hurry();
   GuestLeave(tourist);
 }
 

@@ -35,6 +35,9 @@ class TouristsManager : public Engine::Component, public GuestExits, public Vici
   static constexpr float kFirstUnlockCheck = 4;
   static constexpr float kUnlockCheckPeriod = 10;
   static constexpr int kAdvertBuffs[2] = {200, 400};
+  // The advert buff under which every customer walks at double pace.
+  static constexpr int kWalkBoostBuff = 700;
+  static constexpr float kWalkBoost = 2;
   static constexpr const char* kFingerPrefab = "Prefabs/UI/Guide/FingerFollower";
 
   // The scene's manager; nullptr while there is none.
@@ -69,6 +72,8 @@ class TouristsManager : public Engine::Component, public GuestExits, public Vici
   void GuestWanderThenLeave(Tourist& tourist) override;
   // Twice the walking speed, then out.
   void GuestAccelerateLeave(Tourist& tourist);
+  // The pace factor of every customer now: kWalkBoost while the walking buff runs, else 1.
+  float WalkBoost() const { return walkBoost_; }
   // The customers, in list order, at most r away from center (both ends count), the first `amount` of them.
   std::vector<Tourist*> FindVicinalTourist(const Engine::Object* center, float r, int amount) const;
   std::vector<Tourist*> FindVicinalTourist(Engine::Vec3 center, float r, int amount) override;
@@ -93,6 +98,9 @@ class TouristsManager : public Engine::Component, public GuestExits, public Vici
   Engine::Routine defaultSpawnGuestRoutine();
   Engine::Routine bonusSpawnGuestRoutine();
   Engine::Routine buffCreateGuest(int buffId);
+  // Follows the walking buff each frame and hands its factor to every customer when it starts or ends.
+  Engine::Routine walkBoostRoutine();
+  float walkBoost_ = 1;
   bool barberQueueFull() const;
 };
 

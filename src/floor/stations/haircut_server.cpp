@@ -1,6 +1,8 @@
 #include "floor/stations/haircut_server.hpp"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <memory>
 
 #include "core/res/res.hpp"
@@ -22,6 +24,7 @@
 #include "floor/guests/tourists_manager.hpp"
 #include "floor/speech/dialog_manager.hpp"
 #include "floor/staff/employee_hairstylist.hpp"
+#include "floor/stations/beauty_station.hpp"
 #include "floor/stations/haircut_bubble.hpp"
 #include "floor/stations/service.hpp"
 #include "floor/walking/abstract_character.hpp"
@@ -35,6 +38,11 @@ namespace Lumen {
 using namespace Engine;
 
 HaircutServer* HaircutServer::Instance = nullptr;
+
+int64_t HaircutServer::HaircutPrice(const Hair& row) {
+  constexpr int64_t most = std::numeric_limits<int32_t>::max();
+  return std::clamp<int64_t>(int64_t{row.Output} * BeautyStation::BonusRate(kPriceBonusGroup), -most - 1, most);
+}
 
 namespace {
 Random& rng(World& world) { return world.system<GameServices>().random; }
@@ -152,7 +160,7 @@ void HaircutServer::TakeUpGuest() {
   auto closing = [self, g, at] {
     if (self && at) self->closeSession(*at, g.get());
   };
-  chair->RegisterWork(guest, duration, std::move(work), std::move(finish), row->Output, row->OutputType,
+  chair->RegisterWork(guest, duration, std::move(work), std::move(finish), HaircutPrice(*row), row->OutputType,
                       std::move(closing));
 
   unsigned visit = ++visits_;

@@ -40,6 +40,8 @@ class HaircutServer : public Server {
   static constexpr int kFirstChair = 100;
   static constexpr int kMonicaDecoration = 112;
   static constexpr int kMonicaDecorations = 6;
+  // The advert buff that raises the haircuts' price.
+  static constexpr int kPriceBonusGroup = 300;
 
   // What the appointment window is opened with.
   struct AppointmentTaskContext {
@@ -49,6 +51,10 @@ class HaircutServer : public Server {
 
   // The scene's barber station; nullptr while there is none.
   static HaircutServer* Instance;
+
+  // What a haircut of the hairstyle row pays: its Output, times the buff's rate while kPriceBonusGroup runs, kept
+  // within a 32-bit integer.
+  static int64_t HaircutPrice(const Hair& row);
 
   std::string stylistTemplate = "Prefabs/Floor/Guests/Stylist";
   std::string bubbleTemplate = "Prefabs/Floor/Guests/HairBubble";

@@ -1,6 +1,7 @@
 #include "hud/windows/register_hud_windows.hpp"
 
 #include "engine/core/layout.hpp"
+#include "hud/ad_icons/ad_icons.hpp"
 #include "hud/windows/adorn/adorn_info_panel.hpp"
 #include "hud/windows/adorn/adorn_item.hpp"
 #include "hud/windows/adorn/adorn_panel.hpp"
@@ -61,6 +62,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<PraisePanel>("PraisePanel");
   layouts.registerType<ExitGamePanel>("ExitGamePanel");
   layouts.registerType<MainPanel>("MainPanel");
+  registerAdIconTypes(layouts);
 }
 
 }  // namespace Lumen
