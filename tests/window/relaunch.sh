@@ -22,8 +22,8 @@ set PlayerGems 77
 set Customer "{\"100\":{\"Group\":100,\"attended\":true,\"Unlocked\":true,\"GetedReward\":true,\"GUIDEFirst\":false}}"
 until Floor/Tiles 120
 wait 1
-tree Canvas/MenuPanel/RightMenu2/Setting
-tap Canvas/MenuPanel/RightMenu2/Setting
+tree Canvas/MenuPanel/LeftMenu/Setting
+tap Canvas/MenuPanel/LeftMenu/Setting
 wait 1
 tree Canvas/SettingPanel/Info/Language/Dropdown
 tap Canvas/SettingPanel/Info/Language/Dropdown
