@@ -21,10 +21,6 @@ namespace Lumen {
 
 using namespace Engine;
 
-namespace {
-constexpr int kPromotionPictures = 4;
-}  // namespace
-
 void AdvertiseClickPanel::Init() {
   Engine::Object* info = frameChild("Info");
   confirm = Handle<Engine::Object>(frameChild("Confirm"));
