@@ -170,7 +170,14 @@ TEST(WalkGraph, FortyObstaclesAnswerQuickly) {
   std::printf("walk graph: %zu nodes, built in %.2f ms, %.3f ms a query, %d of %d found\n", g.nodeCount(), buildMs,
               perQuery, found, queries);
   EXPECT_GT(found, queries * 3 / 4);
-  EXPECT_LT(perQuery, 5.0);
+  // A bound against a search gone wrong, not a benchmark: the sanitizers and a busy machine slow an honest one
+  // several times over.
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr double kMostMsAQuery = 50.0;
+#else
+  constexpr double kMostMsAQuery = 5.0;
+#endif
+  EXPECT_LT(perQuery, kMostMsAQuery);
 }
 
 namespace {
