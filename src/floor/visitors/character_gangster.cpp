@@ -96,21 +96,14 @@ void CharacterGangster::CurrentHp(float value) {
   if (HpBar* bar = hpBar.get()) bar->SetFill(currentHp / max);
   if (currentHp <= 0) {
     Exit();
-    walker().SetWalkSpeedMultiple(2);
-    // Beaten: he runs for it.
-    if (SpineCharacter* b = avatar()) b->walk = "taopao";
+    RunOff();
   }
   if (currentHp < max) EndHint();
 }
 
 void CharacterGangster::Exit() {
   if (IsLeaving()) return;
-  cancelInvoke();
-  HideFingerTip();
-  if (HpBar* bar = hpBar.get()) bar->object().destroy();
-  hpBar.reset();
-  firstAttended = false;
-  needAClickToActive = false;
+  EndVisit(hpBar);
   if (SpineCharacter* body = avatar()) body->autoSwitchIdleWalk = true;
   LeaveFloor();
   if (SpecialVisitors* s = SpecialVisitors::Instance) s->Schedule_BadGuy();

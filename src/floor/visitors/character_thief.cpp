@@ -148,21 +148,14 @@ void CharacterThief::CurrentHp(float value) {
   if (currentHp <= 0) {
     Notify(Notify::GetOutThief);
     Exit();
-    walker().SetWalkSpeedMultiple(2);
-    // Beaten: he runs for it.
-    if (SpineCharacter* b = avatar()) b->walk = "taopao";
+    RunOff();
   }
   if (currentHp < maxHp) EndHint();
 }
 
 void CharacterThief::Exit() {
   if (IsLeaving()) return;
-  cancelInvoke();
-  HideFingerTip();
-  if (HpBar* bar = hpBar.get()) bar->object().destroy();
-  hpBar.reset();
-  firstAttended = false;
-  needAClickToActive = false;
+  EndVisit(hpBar);
   StopTryPickingMoney();
   LeaveFloor();
   if (SpecialVisitors* s = SpecialVisitors::Instance) s->Schedule_BadGuy();

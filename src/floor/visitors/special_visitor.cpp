@@ -8,6 +8,7 @@
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "floor/visitors/hp_bar.hpp"
 #include "floor/visitors/special_visitors.hpp"
 #include "floor/walking/abstract_character.hpp"
 #include "floor/walking/spine_character.hpp"
@@ -122,6 +123,20 @@ void SpecialVisitor::Leave() {
     LeaveFloor();
     if (SpecialVisitors* s = SpecialVisitors::Instance) s->ScheduleNext(groupId);
   });
+}
+
+void SpecialVisitor::EndVisit(Handle<HpBar>& bar) {
+  cancelInvoke();
+  HideFingerTip();
+  if (HpBar* b = bar.get()) b->object().destroy();
+  bar.reset();
+  firstAttended = false;
+  needAClickToActive = false;
+}
+
+void SpecialVisitor::RunOff() {
+  walker().SetWalkSpeedMultiple(2);
+  if (SpineCharacter* b = avatar()) b->walk = "taopao";
 }
 
 void SpecialVisitor::LeaveFloor() {

@@ -30,6 +30,7 @@
 namespace Lumen {
 
 class AbstractCharacter;
+class HpBar;
 class SpecialVisitors;
 class SpineCharacter;
 
@@ -79,6 +80,10 @@ class SpecialVisitor : public AbstractGuest, public Engine::Pressable {
   void load(const Engine::Properties& p) override;
 
  protected:
+  // The start of a bad guy's way out: no more delayed calls, finger or first-meeting wait, and his health bar gone.
+  void EndVisit(Engine::Handle<HpBar>& bar);
+  // Beaten: he runs for the door at double speed.
+  void RunOff();
   // Runs until the visitor is destroyed: whenever it stands elsewhere than at the watch's first step, the hint ends.
   Engine::Routine UpdateGuid();
   bool watching_ = false;
