@@ -30,8 +30,10 @@ lumen_install() {
 }
 
 lumen_build() {  # preset
-  local jobs
+  local jobs slim=()
   jobs=$(nproc 2>/dev/null || echo 4)
-  cmake --preset "$1" >/dev/null
+  # CI machines can be short of disk: full debug information makes the two builds several gigabytes.
+  [ -n "${CI:-}" ] && slim=(-DLUMEN_LINE_TABLES=ON)
+  cmake --preset "$1" "${slim[@]}" >/dev/null
   cmake --build --preset "$1" -j "$jobs"
 }
