@@ -185,6 +185,117 @@ def works_rig():
             "\n  ".join(bones + slots + skin) + "\n" + "\n".join(clips) + "\n</skeleton>\n")
 
 
+# ---- The other yard buildings: small rigs at the building's pivot, each effect a slot of its own.
+
+def drop_svg():
+    body = D.path("M12 2 Q22 16 22 22 Q22 32 12 32 Q2 32 2 22 Q2 16 12 2 Z", D.light(D.WATER, .2), 2.6) + \
+        D.shine("M8 20 Q8 26 12 27", 2.4)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 34" width="24" height="34" data-pivot="0.5,0.5">'
+            f'\n<desc>A drop of water</desc>\n{body}\n</svg>\n')
+
+
+def heart_svg():
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 36" width="40" height="36" data-pivot="0.5,0.5">'
+            f'\n<desc>A little heart</desc>\n{D.heart(20, 17, 14, D.CORAL, 3)}\n</svg>\n')
+
+
+FX_SPRITES = {"puff": (56, 50), "glint": (40, 40), "drop": (24, 34), "heart": (40, 36), "gear": (48, 48)}
+
+
+class Rig:
+    """Effects that appear at a point, move by an offset while growing and fading, and wait for the loop's end."""
+
+    def __init__(self):
+        self.fx = []  # (slot, sprite, x, y)
+
+    def add(self, sprite, x, y):
+        name = f"{sprite}{len(self.fx)}"
+        self.fx.append((name, sprite, x, y))
+        return name
+
+    def xml(self, note, clips):
+        bones = ['<bone name="root"/>'] + [f'<bone name="{n}" parent="root" x="{x:g}" y="{y:g}"/>'
+                                           for n, _, x, y in self.fx]
+        slots = [f'<slot name="{n}" bone="{n}" attachment="{sp}" color="#ffffff00"/>' for n, sp, _, _ in self.fx]
+        skin = ['<skin name="default">'] + [
+            f'  <attachment slot="{n}" name="{sp}" sprite="scene/yard_fx/{sp}" width="{FX_SPRITES[sp][0]}" '
+            f'height="{FX_SPRITES[sp][1]}"/>' for n, sp, _, _ in self.fx] + ['</skin>']
+        body = [f'<clip name="{name}" duration="{d:g}">\n  ' + "\n  ".join(parts) + '\n</clip>' for name, d, parts in clips]
+        return ('<?xml version="1.0" encoding="utf-8"?>\n<!-- ' + note + ' Written by make_backyard_art.py. -->\n'
+                '<skeleton scale="0.01">\n  ' + "\n  ".join(bones + slots + skin) + "\n" + "\n".join(body) +
+                "\n</skeleton>\n")
+
+
+def move(slot, t0, t1, d, dx, dy, s0=.6, s1=1.1, peak="#ffffffff"):
+    """The effect in `slot` shows from t0, travels (dx, dy) and fades out by t1 (0 <= t0 < t1 <= d)."""
+    def ks(a, b):
+        out = [key(0, **a)] if t0 > 0 else []
+        out.append(key(t0, **a))
+        out.append(key(t1, **b))
+        if t1 < d:
+            out.append(key(d, **b))
+        return "".join(out)
+    mid = min(t0 + (t1 - t0) * .25, t1 - .01)
+    colour = ([key(0, color="#ffffff00")] if t0 > 0 else []) + [key(t0, color="#ffffff00"), key(mid, color=peak),
+                                                               key(t1, color="#ffffff00")]
+    if t1 < d:
+        colour.append(key(d, color="#ffffff00"))
+    return (f'<bone name="{slot}"><translate>{ks(dict(x=0, y=0), dict(x=dx, y=dy))}</translate>'
+            f'<scale>{ks(dict(x=s0, y=s0), dict(x=s1, y=s1))}</scale></bone>'
+            f'<slot name="{slot}"><color>{"".join(colour)}</color></slot>')
+
+
+def floor_at(name, x, y):
+    k, base = FLOOR[name]
+    return round((x - 128) * k, 1), round((base - y) * k, 1)
+
+
+def hair_wash_rig():
+    r = Rig()
+    foam = [r.add("puff", *floor_at("hair_wash", x, 122)) for x in (84, 128, 170)]
+    drops = [r.add("drop", *floor_at("hair_wash", x, 98)) for x in (96, 106, 116)]
+    glint = r.add("glint", *floor_at("hair_wash", 192, 150))
+    d = 1.8
+    work = [move(f, .1 + i * .45, .1 + i * .45 + .8, d, (-8, 6, -4)[i], 46, .5, 1.1) for i, f in enumerate(foam)]
+    work += [move(f, i * .3, i * .3 + .5, d, 0, -34, 1, 1) for i, f in enumerate(drops)]
+    work.append(move(glint, 1.1, 1.6, d, 0, 0, .4, 1.1))
+    return r.xml("Over the automatic hair wash (origin at its pivot): shengchan, foam rising from the basin, drops "
+                 "from the shower and a glint, looping while it earns.", [("shengchan", d, work)])
+
+
+def towel_line_rig():
+    r = Rig()
+    steam = [r.add("puff", *floor_at("towel_line", x, 92)) for x in (84, 160)]
+    glints = [r.add("glint", *floor_at("towel_line", x, y)) for x, y in ((66, 120), (130, 132), (190, 112))]
+    d = 3.6
+    idle = [move(f, .2 + i * 1.6, .2 + i * 1.6 + 1.6, d, (-10, 10)[i], 40, .5, 1.0, "#ffffffb0") for i, f in enumerate(steam)]
+    idle += [move(g, .6 + i * 1.1, 1.1 + i * 1.1, d, 0, 0, .4, 1.0) for i, g in enumerate(glints)]
+    return r.xml("Over the towel line (origin at its pivot): daiji, warm steam drifting off the towels and fresh "
+                 "glints, looping.", [("daiji", d, idle)])
+
+
+def gazebo_rig():
+    r = Rig()
+    hearts = [r.add("heart", *floor_at("gazebo", x, 136)) for x in (110, 146)]
+    glints = [r.add("glint", *floor_at("gazebo", x, y)) for x, y in ((40, 110), (128, 40), (218, 112))]
+    d = 4
+    idle = [move(h, .3 + i * 1.8, .3 + i * 1.8 + 1.6, d, (-12, 12)[i], 60, .4, 1.0) for i, h in enumerate(hearts)]
+    idle += [move(g, .8 + i * 1.2, 1.3 + i * 1.2, d, 0, 0, .4, 1.1) for i, g in enumerate(glints)]
+    return r.xml("Over the gazebo (origin at its pivot): daiji, hearts floating up from the swing and glints "
+                 "round the roof, looping.", [("daiji", d, idle)])
+
+
+def shelf_rig():
+    r = Rig()
+    glints = [r.add("glint", *floor_at("display_shelf", x, 118)) for x in (50, 128, 206)]
+    heart = r.add("heart", *floor_at("display_shelf", 128, 110))
+    d = 3
+    idle = [move(g, .4 + i * .8, .9 + i * .8, d, 0, 0, .4, 1.0) for i, g in enumerate(glints)]
+    use = [move(heart, 0, .9, 1, 0, 70, .5, 1.3)]
+    return r.xml("Over the display shelf (origin at its pivot): daiji, glints over its products, looping; shengchan, "
+                 "a heart rising as a customer uses a product, once.", [("daiji", d, idle), ("shengchan", 1, use)])
+
+
 # ---- Small pictures of the back yard's labels.
 
 def bubble_make():
@@ -252,8 +363,14 @@ def main():
     (FX / "puff.svg").write_text(puff_svg())
     (FX / "gear.svg").write_text(gear_svg())
     (FX / "glint.svg").write_text(glint_svg())
+    (FX / "drop.svg").write_text(drop_svg())
+    (FX / "heart.svg").write_text(heart_svg())
     RIGS.mkdir(parents=True, exist_ok=True)
     (RIGS / "works_fx.xml").write_text(works_rig())
+    (RIGS / "hair_wash_fx.xml").write_text(hair_wash_rig())
+    (RIGS / "towel_line_fx.xml").write_text(towel_line_rig())
+    (RIGS / "gazebo_fx.xml").write_text(gazebo_rig())
+    (RIGS / "shelf_fx.xml").write_text(shelf_rig())
     ui = ROOT / "assets" / "art" / "ui" / "backyard"
     ui.mkdir(parents=True, exist_ok=True)
     (ui / "bubble_make.svg").write_text(bubble_make())

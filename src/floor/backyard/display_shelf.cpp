@@ -6,6 +6,8 @@
 #include "core/tables/data_manager.hpp"
 #include "core/utils/game_services.hpp"
 #include "core/windows/ui_managers.hpp"
+#include "engine/anim/animation_state.hpp"
+#include "engine/anim/skeleton.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -38,6 +40,7 @@ void ZhanJiaServer::load(const Properties& p) {
   Server::load(p);
   p.references("guestAreas", [this](Object& o) { guestAreas.emplace_back(&o.require<WatchArea>()); });
   p.references("productPositions", [this](Object& o) { productPositions.emplace_back(&o); });
+  if (p.has("skAnimation")) p.reference("skAnimation", [this](Object& o) { skAnimation = &o.require<Skeleton>(); });
   if (p.has("zhanjiaEmptyTips")) p.reference("zhanjiaEmptyTips", [this](Object& o) { zhanjiaEmptyTips = &o; });
 }
 
@@ -114,6 +117,10 @@ void ZhanJiaServer::ConsumeProduct(Tourist& g) {
   store.AddProductUsedNum(picked.posIdx, 1, row.UseNum);
   // The store counts the use but leaves the saving to its caller; without it a restart would bring back uses.
   store.SaveProductBean();
+  if (Skeleton* shine = skAnimation.get()) {
+    shine->play("shengchan", false, 0);
+    shine->state().addAnimation(0, "daiji", true);
+  }
   if (row.PrestigeOdd >= random.range(0, 100)) {
     Vec3 at = g.object().position();
     GameContext::Require().Coins().ThrowPrestige(row.MakePrestige, at, true);

@@ -6,7 +6,7 @@
 //
 //   <Object name="ZhanJiaServer"><ZhanJiaServer serviceType="Zhanjia" queue="ZhanJiaServerQueue"
 //     guestAreas="GuestArea1 GuestArea2" productPositions="Art/ProductSlot1 Art/ProductSlot2 Art/ProductSlot3"
-//     zhanjiaEmptyTips="Art/EmptyTips"/>...</Object>
+//     zhanjiaEmptyTips="Art/EmptyTips" skAnimation="Art/Anim"/>...</Object>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,6 +14,10 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
 #include "floor/stations/server.hpp"
+
+namespace Lumen::Engine {
+class Skeleton;
+}
 
 namespace Lumen {
 
@@ -37,6 +41,8 @@ class ZhanJiaServer : public Server {
   std::vector<Engine::Handle<Engine::Object>> productPositions;
   Engine::Handle<Engine::Object> zhanjiaEmptyTips;
   std::vector<SceneProduct> sceneProductList;
+  // The shelf's glints; "shengchan" plays once for every use, then "daiji" again.
+  Engine::Handle<Engine::Skeleton> skAnimation;
 
   bool CanAcceptGuest() const override;
   void GuestUseItem(Tourist& g);
