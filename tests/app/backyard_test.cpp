@@ -30,6 +30,7 @@
 #include "floor/backyard/manufactory.hpp"
 #include "floor/guests/tourist.hpp"
 #include "floor/guests/tourists_manager.hpp"
+#include "floor/stations/service.hpp"
 #include "state/bean_manager.hpp"
 
 using namespace Lumen;
@@ -239,6 +240,23 @@ TEST_F(BackyardTest, TheShelfFillsFromTheFirstFreeSlotAndRefusesItemsAndAFourthP
   frames(5);
   EXPECT_TRUE(shown("DialogPanel"));
   EXPECT_EQ(used, 2);
+}
+
+TEST_F(BackyardTest, TheBuiltShelfTakesCustomersWhateverItHoldsAndHintsWhileEmpty) {
+  ZhanJiaServer& s = shelf();
+  Object& hint = *s.zhanjiaEmptyTips;
+  EXPECT_TRUE(s.CanAcceptGuest());
+  EXPECT_TRUE(hint.activeSelf());
+  store().AddProductToPlatform(0, DataManager::Require().GetProduct(100, 1));
+  frames(1);
+  EXPECT_TRUE(s.CanAcceptGuest());
+  EXPECT_FALSE(hint.activeSelf());
+  store().GetAllProductBeans().clear();
+  s.RefreshProducts();
+  s.services.front()->currentLevel = 0;
+  frames(1);
+  EXPECT_FALSE(s.CanAcceptGuest());
+  EXPECT_FALSE(hint.activeSelf());
 }
 
 TEST_F(BackyardTest, CustomersUseUpAProductAfterItsUsesAndTheUsesSurviveARestart) {
