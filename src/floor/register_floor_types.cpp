@@ -13,6 +13,7 @@
 #include "floor/staff/employee_hairstylist.hpp"
 #include "floor/staff/employee_manager.hpp"
 #include "floor/staff/employees.hpp"
+#include "floor/staff/mailbox_bubble.hpp"
 #include "floor/staff/postman_countdown.hpp"
 #include "floor/stations/beauty_bed_server.hpp"
 #include "floor/stations/dummy_service.hpp"
@@ -33,6 +34,7 @@
 #include "floor/visitors/hp_bar.hpp"
 #include "floor/visitors/investor.hpp"
 #include "floor/visitors/special_visitors.hpp"
+#include "floor/visuals/backyard_taps.hpp"
 #include "floor/visuals/scaled_spine_effect.hpp"
 #include "floor/visuals/server_progressbar.hpp"
 #include "floor/visuals/spine_service.hpp"
@@ -75,6 +77,9 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<DialogBox>("DialogBox");
   layouts.registerType<SpineService>("SpineService");
   layouts.registerType<DummyServiceTap>("DummyServiceTap");
+  layouts.registerType<XuyuanchiServerComponent>("XuyuanchiServerComponent");
+  layouts.registerType<MailBoxClickable>("MailBoxClickable");
+  layouts.registerType<MailboxBubble>("MailboxBubble");
   layouts.registerType<ClickObj>("ClickObj");
   layouts.registerType<ClickAble>("ClickAble");
   layouts.registerType<ScaledSpineEffect>("ScaledSpineEffect");
