@@ -299,6 +299,10 @@ void XiangliaoyuanPanel::RefreshSpicesItem() {
     show(c.tNum, isOpen && state == SpiceGarden::Ripe && c.spices);
     if (isOpen && c.empty) full = false;
   }
+  if (state == SpiceGarden::Ripe) {
+    tTimer->setText(FormatCountdown(0));
+    iProgree->fillAmount = 1;
+  }
   if (state == SpiceGarden::Idle) {
     show(btPeiyuGray, !full);
     btPeiyu->interactable = full;

@@ -175,7 +175,9 @@ void SpicesShopPanel::flyBought() {
   Engine::Object* bag = left.find("SubLeftMenu/BigIcon");
   if (!bag) bag = left.findDeep("BigIcon");
   if (!bag) return;
-  auto* leftRect = left.get<RectTransform>();
+  // The icons fly over the HUD itself: the left column lays out its own children.
+  Engine::Object& layer = hud->object();
+  auto* leftRect = layer.get<RectTransform>();
   auto* bagRect = bag->get<RectTransform>();
   if (!leftRect || !bagRect) return;
   const Vec3 at = vendor->position();
@@ -185,19 +187,31 @@ void SpicesShopPanel::flyBought() {
   auto& layouts = world().system<Layouts>();
   Random& rng = SharedRandom();
   for (const Spices* row : spiceses) {
-    Engine::Object& icon = layouts.instantiate("Prefabs/UI/Signin/ItemImage", &left);
+    Engine::Object& icon = layouts.instantiate("Prefabs/UI/Signin/ItemImage", &layer);
     icon.setLocalScale(1.f);
     PlaceUi(icon, start);
     if (Res::Instance) icon.require<Image>().setSprite(Res::Instance->GetSpriteByIdx(row->ID, Res::RESTYPE::Spices));
+    // Two hops to a point near the vendor (jump height 60, 0.7 s), then on into the bag button (0.3 s).
     const float a = rng.unit() * 6.2831853f, d = std::sqrt(rng.unit()) * 90.f;
-    const Vec3 hop = icon.position() + Vec3{std::cos(a) * d, std::sin(a) * d, 0};
+    const Vec2 hop = start + Vec2{std::cos(a) * d, std::sin(a) * d};
     Handle<Engine::Object> held(&icon);
-    world().system<Tweens>().jump(icon, hop, 60.f, 2, 0.7f).onComplete([held, end] {
-      if (!held) return;
-      held->world().system<Tweens>().localMove(*held, {end.x, end.y, 0}, 0.3f).onComplete([held] {
-        if (held) held->destroy();
-      });
-    });
+    // The tween is bound to the icon and ends with it, so its setter may hold the icon itself.
+    Engine::Object* flying = &icon;
+    auto jumpAt = [flying, start, hop](float t) {
+      const float lift = 60.f * std::abs(std::sin(t * 2 * 3.14159265f));
+      PlaceUi(*flying, start + (hop - start) * t + Vec2{0, lift});
+    };
+    world()
+        .system<Tweens>()
+        .to(
+            icon, [] { return 0.f; }, jumpAt, 1.f, 0.7f)
+        .onComplete([held, hop, end] {
+          if (!held) return;
+          PlaceUi(*held, hop);
+          held->world().system<Tweens>().localMove(*held, {end.x, end.y, 0}, 0.3f).onComplete([held] {
+            if (held) held->destroy();
+          });
+        });
   }
 }
 
