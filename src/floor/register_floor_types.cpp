@@ -45,6 +45,7 @@
 #include "floor/watch_area.hpp"
 #include "floor/yard/area_locks.hpp"
 #include "floor/yard/cats.hpp"
+#include "floor/yard/spice_garden_object.hpp"
 #include "floor/yard/decorations.hpp"
 #include "floor/yard/garbage.hpp"
 #include "floor/yard/tip_counter.hpp"
@@ -109,6 +110,8 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<XiaoFeiPanelController>("XiaoFeiPanelController");
   layouts.registerType<BackYardLock>("BackYardLock");
   layouts.registerType<XiangShuiLock>("XiangShuiLock");
+  layouts.registerType<XiangliaoyuanComponent>("XiangliaoyuanComponent");
+  layouts.registerType<XiangliaoXiaofanComponent>("XiangliaoXiaofanComponent");
   layouts.registerType<DecorationManager>("DecorationManager");
   layouts.registerType<Decorator>("Decorator");
   layouts.registerType<FireworksController>("FireworksController");

@@ -18,6 +18,8 @@
 #include "hud/windows/new_year/new_year_adorn.hpp"
 #include "hud/windows/signin/signin_item.hpp"
 #include "hud/windows/signin/signin_panel.hpp"
+#include "hud/windows/spices/spice_garden_panel.hpp"
+#include "hud/windows/spices/spices_shop_panel.hpp"
 #include "hud/windows/staff/staff_windows.hpp"
 #include "hud/windows/tasks/reservation_windows.hpp"
 #include "hud/windows/tasks/task_ad_panel.hpp"
@@ -64,6 +66,10 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<PraisePanel>("PraisePanel");
   layouts.registerType<ExitGamePanel>("ExitGamePanel");
   layouts.registerType<MainPanel>("MainPanel");
+  layouts.registerType<XiangliaoyuanPanel>("XiangliaoyuanPanel");
+  layouts.registerType<SpicesGardenBagItem>("SpicesGardenBagItem");
+  layouts.registerType<SpicesShopPanel>("SpicesShopPanel");
+  layouts.registerType<SpicesShopItem>("SpicesShopItem");
   registerAdIconTypes(layouts);
   registerBagTypes(layouts);
   registerMailTypes(layouts);
