@@ -1,6 +1,10 @@
 #include "floor/register_floor_types.hpp"
 
 #include "engine/core/layout.hpp"
+#include "floor/backyard/built_building_tap.hpp"
+#include "floor/backyard/display_shelf.hpp"
+#include "floor/backyard/manufactory.hpp"
+#include "floor/backyard/manufactory_widgets.hpp"
 #include "floor/camera/zoom_in_zoom_out.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_queue.hpp"
@@ -54,6 +58,11 @@ namespace Lumen {
 
 void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<GameContext>("GameContext");
+  layouts.registerType<manufactoryServerComponent>("manufactoryServerComponent");
+  layouts.registerType<ManuFactoryBuildBubble>("ManuFactoryBuildBubble");
+  layouts.registerType<ManuFactoryCountDown>("ManuFactoryCountDown");
+  layouts.registerType<ZhanJiaServer>("ZhanJiaServer");
+  layouts.registerType<BuiltBuildingTap>("BuiltBuildingTap");
   layouts.registerType<Service>("Service");
   layouts.registerType<Server>("Server");
   layouts.registerType<DummyService>("DummyService");

@@ -16,6 +16,7 @@
 #include "hud/windows/main_task/main_task_panel.hpp"
 #include "hud/windows/mini_game/mini_game.hpp"
 #include "hud/windows/new_year/new_year_adorn.hpp"
+#include "hud/windows/produce/produce_panel.hpp"
 #include "hud/windows/signin/signin_item.hpp"
 #include "hud/windows/signin/signin_panel.hpp"
 #include "hud/windows/spices/spice_garden_panel.hpp"
@@ -70,6 +71,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<SpicesGardenBagItem>("SpicesGardenBagItem");
   layouts.registerType<SpicesShopPanel>("SpicesShopPanel");
   layouts.registerType<SpicesShopItem>("SpicesShopItem");
+  layouts.registerType<ProducePanel>("ProducePanel");
   registerAdIconTypes(layouts);
   registerBagTypes(layouts);
   registerMailTypes(layouts);
