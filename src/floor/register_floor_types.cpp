@@ -17,6 +17,7 @@
 #include "floor/staff/employee_hairstylist.hpp"
 #include "floor/staff/employee_manager.hpp"
 #include "floor/staff/employees.hpp"
+#include "floor/staff/mailbox_bubble.hpp"
 #include "floor/staff/postman_countdown.hpp"
 #include "floor/stations/beauty_bed_server.hpp"
 #include "floor/stations/dummy_service.hpp"
@@ -37,6 +38,7 @@
 #include "floor/visitors/hp_bar.hpp"
 #include "floor/visitors/investor.hpp"
 #include "floor/visitors/special_visitors.hpp"
+#include "floor/visuals/backyard_taps.hpp"
 #include "floor/visuals/scaled_spine_effect.hpp"
 #include "floor/visuals/server_progressbar.hpp"
 #include "floor/visuals/spine_service.hpp"
@@ -47,6 +49,7 @@
 #include "floor/watch_area.hpp"
 #include "floor/yard/area_locks.hpp"
 #include "floor/yard/cats.hpp"
+#include "floor/yard/spice_garden_object.hpp"
 #include "floor/yard/decorations.hpp"
 #include "floor/yard/garbage.hpp"
 #include "floor/yard/tip_counter.hpp"
@@ -84,6 +87,9 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<DialogBox>("DialogBox");
   layouts.registerType<SpineService>("SpineService");
   layouts.registerType<DummyServiceTap>("DummyServiceTap");
+  layouts.registerType<XuyuanchiServerComponent>("XuyuanchiServerComponent");
+  layouts.registerType<MailBoxClickable>("MailBoxClickable");
+  layouts.registerType<MailboxBubble>("MailboxBubble");
   layouts.registerType<ClickObj>("ClickObj");
   layouts.registerType<ClickAble>("ClickAble");
   layouts.registerType<ScaledSpineEffect>("ScaledSpineEffect");
@@ -113,6 +119,8 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<XiaoFeiPanelController>("XiaoFeiPanelController");
   layouts.registerType<BackYardLock>("BackYardLock");
   layouts.registerType<XiangShuiLock>("XiangShuiLock");
+  layouts.registerType<XiangliaoyuanComponent>("XiangliaoyuanComponent");
+  layouts.registerType<XiangliaoXiaofanComponent>("XiangliaoXiaofanComponent");
   layouts.registerType<DecorationManager>("DecorationManager");
   layouts.registerType<Decorator>("Decorator");
   layouts.registerType<FireworksController>("FireworksController");
