@@ -5,6 +5,7 @@
 #include "core/res/res.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/utils/game_services.hpp"
+#include "core/windows/bag_item_context.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "engine/anim/animation_state.hpp"
 #include "engine/anim/skeleton.hpp"
@@ -166,7 +167,10 @@ void ZhanJiaServer::OnTargetClick() {
     Log::warning("no small bag to pick a product for the shelf from");
     return;
   }
-  ui->ShowMiniBig([] {});
+  Handle<ZhanJiaServer> self(this);
+  ui->ShowMiniBig([self](const BagItemContext& pick) {
+    if (self && pick.Product) self->ShowMiniBig(*pick.Product, pick.Used);
+  });
 }
 
 void ZhanJiaServer::ShowMiniBig(const Product& product, std::function<void(bool, int)> used) {
