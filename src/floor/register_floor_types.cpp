@@ -2,6 +2,9 @@
 
 #include "engine/core/layout.hpp"
 #include "floor/camera/zoom_in_zoom_out.hpp"
+#include "floor/facilities/auction.hpp"
+#include "floor/facilities/facility_components.hpp"
+#include "floor/facilities/train_station.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourist.hpp"
@@ -53,6 +56,13 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<GameContext>("GameContext");
   layouts.registerType<Service>("Service");
   layouts.registerType<Server>("Server");
+  layouts.registerType<HuoCheZhanManager>("HuoCheZhanManager");
+  layouts.registerType<PaiMaiServer>("PaiMaiServer");
+  layouts.registerType<AuctionManager>("AuctionManager");
+  layouts.registerType<GuDongCheComponent>("GuDongCheComponent");
+  layouts.registerType<ServiceTap>("ServiceTap");
+  layouts.registerType<FuDaiComponent>("FuDaiComponent");
+  layouts.registerType<XiangShuiZhiZaoComponent>("XiangShuiZhiZaoComponent");
   layouts.registerType<DummyService>("DummyService");
   layouts.registerType<GuestQueue>("GuestQueue");
   layouts.registerType<Tourist>("Tourist");

@@ -14,6 +14,7 @@
 #include "hud/windows/main_task/main_task_panel.hpp"
 #include "hud/windows/mini_game/mini_game.hpp"
 #include "hud/windows/new_year/new_year_adorn.hpp"
+#include "hud/windows/perfume/perfume_windows.hpp"
 #include "hud/windows/signin/signin_item.hpp"
 #include "hud/windows/signin/signin_panel.hpp"
 #include "hud/windows/staff/staff_windows.hpp"
@@ -63,6 +64,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<ExitGamePanel>("ExitGamePanel");
   layouts.registerType<MainPanel>("MainPanel");
   registerAdIconTypes(layouts);
+  registerPerfumeWindowTypes(layouts);
 }
 
 }  // namespace Lumen
