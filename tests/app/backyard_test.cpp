@@ -17,6 +17,7 @@
 #include "core/tables/data_manager.hpp"
 #include "core/windows/dialogs.hpp"
 #include "core/windows/ui_managers.hpp"
+#include "engine/anim/skeleton.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/world.hpp"
@@ -193,6 +194,26 @@ TEST_F(BackyardTest, TheCapsuleFinishCostsByTimeLeftAndTakesNoneOnceTheWorkIsDon
   frames(5);
   EXPECT_EQ(capsules(), 3);
   EXPECT_EQ(m.currentState, manufactoryServerComponent::ManuState::Completed);
+}
+
+TEST_F(BackyardTest, ALevelChangeKeepsTheRunningBatchAndWorksOnAtTheNewLevel) {
+  manufactoryServerComponent& m = works();
+  LocalTime end = store().Now() + std::chrono::duration_cast<Ticks>(std::chrono::minutes(8));
+  store().SetAdornProductTime(2700, end);
+  m.Init();
+  frames(1);
+  ASSERT_EQ(m.skAnimation->currentName(), "shengchan1");
+  store().SetAdornLv(2700, 2);
+  frames(6);
+  EXPECT_EQ(m.currentState, manufactoryServerComponent::ManuState::Working);
+  EXPECT_EQ(store().GetAdornProductTime(2700), end);
+  EXPECT_EQ(m.skAnimation->currentName(), "shengchan2");
+  // Once done, the bubble offers the product of the new level.
+  clock.set(end);
+  frames(6);
+  m.OnTargetClick();
+  EXPECT_EQ(store().GetBagBeanNum(100, 2), 1);
+  EXPECT_EQ(m.skAnimation->currentName(), "daiji2");
 }
 
 TEST_F(BackyardTest, APickedBagItemOtherThanCapsulesCannotFinishABatch) {
