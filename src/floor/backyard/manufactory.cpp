@@ -193,7 +193,7 @@ Routine manufactoryServerComponent::refresh() {
     }
     std::string text = TimeLeftText(end - now);
     if (Text* t = countDown->timeText.get()) t->setText(text);
-    if (Dialog3Panel* d = Dialog3Panel::Instance; d && d->AdornName == object().name() && d->time)
+    if (Dialog3Panel* d = Dialog3Panel::Instance; d && d->IsShow() && d->AdornName == object().name() && d->time)
       d->time->setText(text);
   }
 }
