@@ -1,6 +1,10 @@
 #include "floor/register_floor_types.hpp"
 
 #include "engine/core/layout.hpp"
+#include "floor/backyard/built_building_tap.hpp"
+#include "floor/backyard/display_shelf.hpp"
+#include "floor/backyard/manufactory.hpp"
+#include "floor/backyard/manufactory_widgets.hpp"
 #include "floor/camera/zoom_in_zoom_out.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_queue.hpp"
@@ -45,6 +49,7 @@
 #include "floor/watch_area.hpp"
 #include "floor/yard/area_locks.hpp"
 #include "floor/yard/cats.hpp"
+#include "floor/yard/spice_garden_object.hpp"
 #include "floor/yard/decorations.hpp"
 #include "floor/yard/garbage.hpp"
 #include "floor/yard/tip_counter.hpp"
@@ -53,6 +58,11 @@ namespace Lumen {
 
 void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<GameContext>("GameContext");
+  layouts.registerType<manufactoryServerComponent>("manufactoryServerComponent");
+  layouts.registerType<ManuFactoryBuildBubble>("ManuFactoryBuildBubble");
+  layouts.registerType<ManuFactoryCountDown>("ManuFactoryCountDown");
+  layouts.registerType<ZhanJiaServer>("ZhanJiaServer");
+  layouts.registerType<BuiltBuildingTap>("BuiltBuildingTap");
   layouts.registerType<Service>("Service");
   layouts.registerType<Server>("Server");
   layouts.registerType<DummyService>("DummyService");
@@ -109,6 +119,8 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<XiaoFeiPanelController>("XiaoFeiPanelController");
   layouts.registerType<BackYardLock>("BackYardLock");
   layouts.registerType<XiangShuiLock>("XiangShuiLock");
+  layouts.registerType<XiangliaoyuanComponent>("XiangliaoyuanComponent");
+  layouts.registerType<XiangliaoXiaofanComponent>("XiangliaoXiaofanComponent");
   layouts.registerType<DecorationManager>("DecorationManager");
   layouts.registerType<Decorator>("Decorator");
   layouts.registerType<FireworksController>("FireworksController");

@@ -16,8 +16,11 @@
 #include "hud/windows/main_task/main_task_panel.hpp"
 #include "hud/windows/mini_game/mini_game.hpp"
 #include "hud/windows/new_year/new_year_adorn.hpp"
+#include "hud/windows/produce/produce_panel.hpp"
 #include "hud/windows/signin/signin_item.hpp"
 #include "hud/windows/signin/signin_panel.hpp"
+#include "hud/windows/spices/spice_garden_panel.hpp"
+#include "hud/windows/spices/spices_shop_panel.hpp"
 #include "hud/windows/staff/staff_windows.hpp"
 #include "hud/windows/tasks/reservation_windows.hpp"
 #include "hud/windows/tasks/task_ad_panel.hpp"
@@ -64,6 +67,11 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<PraisePanel>("PraisePanel");
   layouts.registerType<ExitGamePanel>("ExitGamePanel");
   layouts.registerType<MainPanel>("MainPanel");
+  layouts.registerType<XiangliaoyuanPanel>("XiangliaoyuanPanel");
+  layouts.registerType<SpicesGardenBagItem>("SpicesGardenBagItem");
+  layouts.registerType<SpicesShopPanel>("SpicesShopPanel");
+  layouts.registerType<SpicesShopItem>("SpicesShopItem");
+  layouts.registerType<ProducePanel>("ProducePanel");
   registerAdIconTypes(layouts);
   registerBagTypes(layouts);
   registerMailTypes(layouts);
