@@ -6,6 +6,9 @@
 #include "floor/backyard/manufactory.hpp"
 #include "floor/backyard/manufactory_widgets.hpp"
 #include "floor/camera/zoom_in_zoom_out.hpp"
+#include "floor/facilities/auction.hpp"
+#include "floor/facilities/facility_components.hpp"
+#include "floor/facilities/train_station.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourist.hpp"
@@ -49,9 +52,9 @@
 #include "floor/watch_area.hpp"
 #include "floor/yard/area_locks.hpp"
 #include "floor/yard/cats.hpp"
-#include "floor/yard/spice_garden_object.hpp"
 #include "floor/yard/decorations.hpp"
 #include "floor/yard/garbage.hpp"
+#include "floor/yard/spice_garden_object.hpp"
 #include "floor/yard/tip_counter.hpp"
 
 namespace Lumen {
@@ -65,6 +68,13 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<BuiltBuildingTap>("BuiltBuildingTap");
   layouts.registerType<Service>("Service");
   layouts.registerType<Server>("Server");
+  layouts.registerType<HuoCheZhanManager>("HuoCheZhanManager");
+  layouts.registerType<PaiMaiServer>("PaiMaiServer");
+  layouts.registerType<AuctionManager>("AuctionManager");
+  layouts.registerType<GuDongCheComponent>("GuDongCheComponent");
+  layouts.registerType<ServiceTap>("ServiceTap");
+  layouts.registerType<FuDaiComponent>("FuDaiComponent");
+  layouts.registerType<XiangShuiZhiZaoComponent>("XiangShuiZhiZaoComponent");
   layouts.registerType<DummyService>("DummyService");
   layouts.registerType<GuestQueue>("GuestQueue");
   layouts.registerType<Tourist>("Tourist");

@@ -166,7 +166,10 @@ void ZhanJiaServer::OnTargetClick() {
     Log::warning("no small bag to pick a product for the shelf from");
     return;
   }
-  ui->ShowMiniBig([] {});
+  Handle<ZhanJiaServer> self(this);
+  ui->ShowMiniBig([self](const BagItemContext& pick) {
+    if (self && pick.Product) self->ShowMiniBig(*pick.Product, pick.Used);
+  });
 }
 
 void ZhanJiaServer::ShowMiniBig(const Product& product, std::function<void(bool, int)> used) {

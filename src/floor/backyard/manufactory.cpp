@@ -192,7 +192,7 @@ void manufactoryServerComponent::OnTargetClick() {
     case ManuState::Working: {
       Log::info("产品制造中，请等待");
       UIManagers* ui = UIManagers::Instance;
-      if (ui && ui->MiniBigSheet) ui->ShowMiniBig([] {});
+      if (ui && ui->MiniBigSheet) ui->ShowMiniBig([](const BagItemContext&) {});
       break;
     }
     case ManuState::Waiting: {

@@ -16,6 +16,7 @@
 #include "hud/windows/main_task/main_task_panel.hpp"
 #include "hud/windows/mini_game/mini_game.hpp"
 #include "hud/windows/new_year/new_year_adorn.hpp"
+#include "hud/windows/perfume/perfume_windows.hpp"
 #include "hud/windows/produce/produce_panel.hpp"
 #include "hud/windows/signin/signin_item.hpp"
 #include "hud/windows/signin/signin_panel.hpp"
@@ -75,6 +76,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   registerAdIconTypes(layouts);
   registerBagTypes(layouts);
   registerMailTypes(layouts);
+  registerPerfumeWindowTypes(layouts);
 }
 
 }  // namespace Lumen
