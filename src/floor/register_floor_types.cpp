@@ -1,7 +1,14 @@
 #include "floor/register_floor_types.hpp"
 
 #include "engine/core/layout.hpp"
+#include "floor/backyard/built_building_tap.hpp"
+#include "floor/backyard/display_shelf.hpp"
+#include "floor/backyard/manufactory.hpp"
+#include "floor/backyard/manufactory_widgets.hpp"
 #include "floor/camera/zoom_in_zoom_out.hpp"
+#include "floor/facilities/auction.hpp"
+#include "floor/facilities/facility_components.hpp"
+#include "floor/facilities/train_station.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourist.hpp"
@@ -13,6 +20,7 @@
 #include "floor/staff/employee_hairstylist.hpp"
 #include "floor/staff/employee_manager.hpp"
 #include "floor/staff/employees.hpp"
+#include "floor/staff/mailbox_bubble.hpp"
 #include "floor/staff/postman_countdown.hpp"
 #include "floor/stations/beauty_bed_server.hpp"
 #include "floor/stations/dummy_service.hpp"
@@ -33,6 +41,7 @@
 #include "floor/visitors/hp_bar.hpp"
 #include "floor/visitors/investor.hpp"
 #include "floor/visitors/special_visitors.hpp"
+#include "floor/visuals/backyard_taps.hpp"
 #include "floor/visuals/scaled_spine_effect.hpp"
 #include "floor/visuals/server_progressbar.hpp"
 #include "floor/visuals/spine_service.hpp"
@@ -43,17 +52,29 @@
 #include "floor/watch_area.hpp"
 #include "floor/yard/area_locks.hpp"
 #include "floor/yard/cats.hpp"
-#include "floor/yard/spice_garden_object.hpp"
 #include "floor/yard/decorations.hpp"
 #include "floor/yard/garbage.hpp"
+#include "floor/yard/spice_garden_object.hpp"
 #include "floor/yard/tip_counter.hpp"
 
 namespace Lumen {
 
 void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<GameContext>("GameContext");
+  layouts.registerType<manufactoryServerComponent>("manufactoryServerComponent");
+  layouts.registerType<ManuFactoryBuildBubble>("ManuFactoryBuildBubble");
+  layouts.registerType<ManuFactoryCountDown>("ManuFactoryCountDown");
+  layouts.registerType<ZhanJiaServer>("ZhanJiaServer");
+  layouts.registerType<BuiltBuildingTap>("BuiltBuildingTap");
   layouts.registerType<Service>("Service");
   layouts.registerType<Server>("Server");
+  layouts.registerType<HuoCheZhanManager>("HuoCheZhanManager");
+  layouts.registerType<PaiMaiServer>("PaiMaiServer");
+  layouts.registerType<AuctionManager>("AuctionManager");
+  layouts.registerType<GuDongCheComponent>("GuDongCheComponent");
+  layouts.registerType<ServiceTap>("ServiceTap");
+  layouts.registerType<FuDaiComponent>("FuDaiComponent");
+  layouts.registerType<XiangShuiZhiZaoComponent>("XiangShuiZhiZaoComponent");
   layouts.registerType<DummyService>("DummyService");
   layouts.registerType<GuestQueue>("GuestQueue");
   layouts.registerType<Tourist>("Tourist");
@@ -76,6 +97,9 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<DialogBox>("DialogBox");
   layouts.registerType<SpineService>("SpineService");
   layouts.registerType<DummyServiceTap>("DummyServiceTap");
+  layouts.registerType<XuyuanchiServerComponent>("XuyuanchiServerComponent");
+  layouts.registerType<MailBoxClickable>("MailBoxClickable");
+  layouts.registerType<MailboxBubble>("MailboxBubble");
   layouts.registerType<ClickObj>("ClickObj");
   layouts.registerType<ClickAble>("ClickAble");
   layouts.registerType<ScaledSpineEffect>("ScaledSpineEffect");

@@ -273,6 +273,18 @@ void TouristsManager::GuestAccelerateLeave(Tourist& tourist) {
   GuestLeave(tourist);
 }
 
+void TouristsManager::GuestLeaveBy(Tourist& tourist, WatchArea& area, std::function<void()> gone) {
+  AbstractCharacter& walker = tourist.walker();
+  walker.CancelDestinationCallback();
+  walker.IsLeaving = true;
+  Handle<Tourist> h(&tourist);
+  Handle<TouristsManager> self(this);
+  walker.SetDestination(area.RandomPos(), [h, self, gone = std::move(gone)] {
+    if (h && self) self->despawn(*h);
+    if (gone) gone();
+  });
+}
+
 void TouristsManager::despawn(Tourist& tourist) {
   std::erase_if(tourists, [&](const Handle<Tourist>& t) { return !t || t.get() == &tourist; });
   world().system<ObjectPool>().despawn(tourist.object());

@@ -11,6 +11,7 @@
 //
 // A word of guestPrefabs is a kind ("900", dressed from the shared template guestPrefab) or a kind with its own
 // template ("900=Prefabs/Floor/Guests/Customer900").
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ class TouristsManager : public Engine::Component, public GuestExits, public Vici
   Tourist& CreateAutionGuest(WatchArea& spawnArea, WatchArea& destArea);
 
   void GuestLeave(Tourist& tourist) override;
+  // Walks the customer to a point of `area`, where he leaves the floor; `gone` runs as he does.
+  void GuestLeaveBy(Tourist& tourist, WatchArea& area, std::function<void()> gone);
   void GuestWanderThenLeave(Tourist& tourist) override;
   // Twice the walking speed, then out.
   void GuestAccelerateLeave(Tourist& tourist);

@@ -142,6 +142,8 @@ void Service::pay(Tourist* guest) {
 
 void Service::SetLevel(int level) {
   currentLevel = level;
+  // The facility parts beside the service follow its level.
+  object().sendMessage("Init");
   if (level == 0) {
     for (auto& o : unlockedObjects)
       if (o) o->setActive(false);

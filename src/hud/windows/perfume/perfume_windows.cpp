@@ -1,0 +1,21 @@
+#include "hud/windows/perfume/perfume_windows.hpp"
+
+#include "engine/core/layout.hpp"
+#include "hud/windows/perfume/auction_panel.hpp"
+#include "hud/windows/perfume/compound_panel.hpp"
+#include "hud/windows/perfume/perfume_panel.hpp"
+#include "hud/windows/perfume/stock_row.hpp"
+
+namespace Lumen {
+
+void registerPerfumeWindowTypes(Engine::Layouts& layouts) {
+  layouts.registerType<CompoundPanel>("CompoundPanel");
+  layouts.registerType<CompoundSpicesItem>("CompoundSpicesItem");
+  layouts.registerType<CompoundPerfumeItem>("CompoundPerfumeItem");
+  layouts.registerType<PerfumePanel>("PerfumePanel");
+  layouts.registerType<PerfumeItem>("PerfumeItem");
+  layouts.registerType<AuctionPanel>("AuctionPanel");
+  layouts.registerType<StockRow>("StockRow");
+}
+
+}  // namespace Lumen
