@@ -50,6 +50,8 @@ void ShowSpiceIn(Image& icon, const Spices& spice, bool grey) {
   const Sprite* picture = SpicePicture(spice.ID);
   if (picture && grey) picture = &icon.world().system<SpriteLibrary>().greyOf(*picture);
   icon.setSprite(picture);
+  // A spice whose picture is not in the resource list yet shows nothing rather than a blank card.
+  icon.color.a = picture ? 1.f : 0.f;
   icon.object().setActive(true);
 }
 
@@ -74,7 +76,9 @@ void CompoundSpicesItem::RefreshData() {
   object().child("Unlock").setActive(num <= 0);
   object().requireAt<Multilingual>("Name")->SetKey(currentSpices->Name);
   object().requireAt<Text>("Number")->setText(std::to_string(num));
-  object().requireAt<Image>("Icon")->setSprite(SpicePicture(spicesId));
+  Image& icon = *object().requireAt<Image>("Icon");
+  icon.setSprite(SpicePicture(spicesId));
+  icon.color.a = icon.sprite() ? 1.f : 0.f;
   bool placed = false;
   if (compoundContexts)
     for (const CompoundContext& slot : *compoundContexts) placed |= slot.spices == currentSpices && !slot.empty;

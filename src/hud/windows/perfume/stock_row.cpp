@@ -37,7 +37,9 @@ void StockRow::Redraw() {
   const DataManager& data = DataManager::Require();
   int num = perfume_ ? store.GetPerfumeBean(id_).num : store.GetSpicesBean(id_).num;
   const std::string& name = perfume_ ? data.GetPerfume(id_).Name : data.GetSpices(id_).Name;
-  object().requireAt<Image>("Icon")->setSprite(perfume_ ? PerfumePicture(id_) : SpicePicture(id_));
+  Image& icon = *object().requireAt<Image>("Icon");
+  icon.setSprite(perfume_ ? PerfumePicture(id_) : SpicePicture(id_));
+  icon.color.a = icon.sprite() ? 1.f : 0.f;
   object().requireAt<Multilingual>("Name")->SetKey(name);
   object().requireAt<Text>("Number")->setText(std::to_string(num));
   if (num <= 0) {
