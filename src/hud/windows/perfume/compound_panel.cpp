@@ -374,7 +374,7 @@ void CompoundPanel::FinishCompund(const std::string& event) {
   for (auto& copy : tmpItem) copy->setActive(false);
   auto& tweens = world().system<Tweens>();
   tweens.jump(*perfumeGo, perfumeGo->position(), kJumpHeight, 2, 2.2f);
-  std::string names;
+  std::string names = Localise(kMadeKey) + "\n";
   for (const Perfume* made : perfumes) names += Localise(made->Name) + "\n";
   history->require<Text>().setText(names);
   invoke("ResetAnimation", kResetDelay, [this] { ResetAnimation(); });

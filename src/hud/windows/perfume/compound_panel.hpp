@@ -77,6 +77,8 @@ class CompoundPanel : public BasicWindow {
  public:
   static constexpr const char* kDefaultEvent = "bianxiangshui";
   static constexpr const char* kFinishClip = "hecheng";
+  // The heading of the list of perfumes made.
+  static constexpr const char* kMadeKey = "key_compound_made";
   static constexpr float kRevealDelay = 0.2f, kResetDelay = 2.5f, kJumpHeight = 40;
 
   std::string EventName = kDefaultEvent;
