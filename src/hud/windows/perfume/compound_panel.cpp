@@ -310,6 +310,14 @@ void CompoundPanel::WindowHiding() {
   confirm->interactable = false;
 }
 
+void CompoundPanel::onQuit() {
+  for (CompoundContext& slot : compoundContexts)
+    if (!slot.empty && slot.spices && BeanManager::Instance) {
+      BeanManager::Instance->AddOneSpices(slot.spices->ID);
+      slot.empty = true;
+    }
+}
+
 void CompoundPanel::OnConfirm() {
   for (const CompoundContext& slot : compoundContexts)
     if (slot.empty) return;

@@ -101,6 +101,8 @@ class CompoundPanel : public BasicWindow {
   void UpdateUI() override;
   void WindowHiding() override;
   void WindowHided() override;
+  // Spices still in the slots went out of stock when they were placed: they go back before the last save.
+  void onQuit() override;
 
   void OnConfirm();
   void OnClick(int idx);

@@ -143,7 +143,8 @@ TEST_F(PerfumeWindowsTest, TheSpicesInSlotOrderMakeTheirRecipeAndAnOrderNoRecipe
   EXPECT_EQ(w.spicesContent->find("Spice3"), nullptr);
 }
 
-TEST_F(PerfumeWindowsTest, AKnownRecipeFillsTheSlotsGreyWhereASpiceIsMissingAndClosingGivesBackOnlyWhatWasPlaced) {
+TEST_F(PerfumeWindowsTest,
+       AKnownRecipeFillsTheSlotsGreyWhereASpiceIsMissingAndClosingOrQuittingGivesBackOnlyWhatWasPlaced) {
   stock(3, 1);
   stock(12, 1);
   stock(9, 1);
@@ -179,6 +180,14 @@ TEST_F(PerfumeWindowsTest, AKnownRecipeFillsTheSlotsGreyWhereASpiceIsMissingAndC
   EXPECT_EQ(spices(9), 1);
   EXPECT_EQ(spices(12), 1);
   for (const CompoundContext& slot : w.compoundContexts) EXPECT_FALSE(slot.hold || slot.spices);
+  // The game quits with spices in the slots: they are back in stock before the last save.
+  ui.manager.ShowWindow("", "CompoundPanel", {});
+  ui.run(0.5f);
+  put(w, {3, 9});
+  EXPECT_EQ(spices(3) + spices(9), 0);
+  ui.world().quit();
+  EXPECT_EQ(spices(3), 1);
+  EXPECT_EQ(spices(9), 1);
 }
 
 TEST_F(PerfumeWindowsTest,
