@@ -1,6 +1,10 @@
 #include "floor/register_floor_types.hpp"
 
 #include "engine/core/layout.hpp"
+#include "floor/backyard/built_building_tap.hpp"
+#include "floor/backyard/display_shelf.hpp"
+#include "floor/backyard/manufactory.hpp"
+#include "floor/backyard/manufactory_widgets.hpp"
 #include "floor/camera/zoom_in_zoom_out.hpp"
 #include "floor/facilities/auction.hpp"
 #include "floor/facilities/facility_components.hpp"
@@ -16,6 +20,7 @@
 #include "floor/staff/employee_hairstylist.hpp"
 #include "floor/staff/employee_manager.hpp"
 #include "floor/staff/employees.hpp"
+#include "floor/staff/mailbox_bubble.hpp"
 #include "floor/staff/postman_countdown.hpp"
 #include "floor/stations/beauty_bed_server.hpp"
 #include "floor/stations/dummy_service.hpp"
@@ -36,6 +41,7 @@
 #include "floor/visitors/hp_bar.hpp"
 #include "floor/visitors/investor.hpp"
 #include "floor/visitors/special_visitors.hpp"
+#include "floor/visuals/backyard_taps.hpp"
 #include "floor/visuals/scaled_spine_effect.hpp"
 #include "floor/visuals/server_progressbar.hpp"
 #include "floor/visuals/spine_service.hpp"
@@ -48,12 +54,18 @@
 #include "floor/yard/cats.hpp"
 #include "floor/yard/decorations.hpp"
 #include "floor/yard/garbage.hpp"
+#include "floor/yard/spice_garden_object.hpp"
 #include "floor/yard/tip_counter.hpp"
 
 namespace Lumen {
 
 void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<GameContext>("GameContext");
+  layouts.registerType<manufactoryServerComponent>("manufactoryServerComponent");
+  layouts.registerType<ManuFactoryBuildBubble>("ManuFactoryBuildBubble");
+  layouts.registerType<ManuFactoryCountDown>("ManuFactoryCountDown");
+  layouts.registerType<ZhanJiaServer>("ZhanJiaServer");
+  layouts.registerType<BuiltBuildingTap>("BuiltBuildingTap");
   layouts.registerType<Service>("Service");
   layouts.registerType<Server>("Server");
   layouts.registerType<HuoCheZhanManager>("HuoCheZhanManager");
@@ -85,6 +97,9 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<DialogBox>("DialogBox");
   layouts.registerType<SpineService>("SpineService");
   layouts.registerType<DummyServiceTap>("DummyServiceTap");
+  layouts.registerType<XuyuanchiServerComponent>("XuyuanchiServerComponent");
+  layouts.registerType<MailBoxClickable>("MailBoxClickable");
+  layouts.registerType<MailboxBubble>("MailboxBubble");
   layouts.registerType<ClickObj>("ClickObj");
   layouts.registerType<ClickAble>("ClickAble");
   layouts.registerType<ScaledSpineEffect>("ScaledSpineEffect");
@@ -114,6 +129,8 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<XiaoFeiPanelController>("XiaoFeiPanelController");
   layouts.registerType<BackYardLock>("BackYardLock");
   layouts.registerType<XiangShuiLock>("XiangShuiLock");
+  layouts.registerType<XiangliaoyuanComponent>("XiangliaoyuanComponent");
+  layouts.registerType<XiangliaoXiaofanComponent>("XiangliaoXiaofanComponent");
   layouts.registerType<DecorationManager>("DecorationManager");
   layouts.registerType<Decorator>("Decorator");
   layouts.registerType<FireworksController>("FireworksController");

@@ -26,6 +26,8 @@ constexpr int kLowestBubbleGroup = 601;
 constexpr int kFirstRoomGroup = 600;
 constexpr int kQuietFrom = 3401, kQuietTo = 4000;
 constexpr int kManufactories[] = {2700, 2800, 2900, 3000};
+// The mail box's middle above the foot of its post, in world units.
+constexpr float kMailBoxMiddle = 0.7f;
 // The highlight round a visitor, in canvas units, and how far above its feet it sits (world units).
 constexpr Vec2 kVisitorMark{92, 152};
 constexpr float kVisitorRaise = 0.8f;
@@ -380,12 +382,11 @@ void DataExchangeCenter::adornUnlock(const Adorn* row) {
         Handle<Object> at(box);
         focus(*box, [this, at] {
           if (!at) return;
-          if (links.SizeHighlightToSprite) links.SizeHighlightToSprite(*at, 1.f);
+          // The box's drawing stands on the post's foot: the highlight covers what the tap reaches, its collider.
+          if (links.SizeHighlightToCollider) links.SizeHighlightToCollider(*at, 1.f);
           Vec2 screen{};
-          if (links.ScreenPoint && links.ScreenPoint(*at, {0, 0}, screen) && links.PlaceHighlight) {
-            screen.y -= screen.y / 3;
+          if (links.ScreenPoint && links.ScreenPoint(*at, {0, kMailBoxMiddle}, screen) && links.PlaceHighlight)
             links.PlaceHighlight(screen);
-          }
           hint(links.Highlight ? links.Highlight() : nullptr, "key_guid_111", 0, 2, 3, 3);
         });
       }

@@ -16,6 +16,7 @@
 #include "core/bean.hpp"
 #include "core/player_view.hpp"
 #include "state/saved_records.hpp"
+#include "state/spice_garden.hpp"
 #include "state/store_codec.hpp"
 
 namespace Lumen {
@@ -28,6 +29,7 @@ class Random;
 
 class DataManager;
 struct Letter;
+struct Spices;
 class StoreAnalytics;
 
 // What the store is handed by its owner, the game's boot.
@@ -425,6 +427,22 @@ class BeanManager final : public BeanBaseManager {
   void ReSetSpicesShop();
   bool GetBuySpices(int id);
   void SetBuySpices(int idx);
+
+  // --- the spice garden (src/state/spice_garden.cpp): literal keys, every change flushed at once ---
+  int GetSpiceGardenState() const;  // SpiceGarden::State
+  void SetSpiceGardenState(int state);
+  double GetSpiceGrowthNeedSecond() const;
+  LocalTime GetSpiceGardenGrowthTime() const;
+  // A capsule finish writes the end through too, so a finish paid for survives a quit before the next tick.
+  void SetSpiceGardenGrowthTime(LocalTime end);
+  SpicesRewardes GetSpicesRewardes() const;
+  // Plants the open slots' spices (in slot order, already taken from stock): the growth time is the sum of their
+  // Cost in minutes, each slot rolls its yield at the garden's level, and the garden grows.
+  SpicesRewardes PlantSpiceGarden(const std::vector<const Spices*>& planted);
+  // A growing garden whose end has passed turns ripe; true when it did.
+  bool RipenSpiceGarden();
+  // A ripe garden pays every slot's yield into stock and is idle again; the yields paid (none unless ripe).
+  SpicesRewardes HarvestSpiceGarden();
 
   // --- advert counters and allowances ---
   int usedCount = 0;

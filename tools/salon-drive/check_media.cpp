@@ -229,11 +229,15 @@ class MediaChecker {
         row += static_cast<int>(entry.value.size());
       }
     }
-    if (auto products = family("products", "product icons (Product.Icon)"))
-      byName(data_.GetAllProducts(), *products, "products", "Icon", [](const Product& p) {
+    if (auto products = family("products", "product icons (Product.Icon)")) {
+      // The special items' pictures are listed apart and belong to the same family.
+      if (res_.attribute("items"))
+        for (std::string& item : words(res_.attribute("items").value())) products->push_back(std::move(item));
+      byName(data_.GetAllProducts(), *products, "products and items", "Icon", [](const Product& p) {
         // A levelled product shows its level's picture.
         return p.Level >= 1 && !none(p.Icon) ? p.Icon + "_" + std::to_string(p.Level) : p.Icon;
       });
+    }
     if (auto heads = family("employeeHeads", "employee heads (Employee.DialogHead)")) {
       std::vector<Employee> rows;
       for (const auto& entry : data_.GetAllEmployees()) rows.insert(rows.end(), entry.value.begin(), entry.value.end());

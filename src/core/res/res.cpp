@@ -48,6 +48,8 @@ void Res::load(const Engine::Properties& p) {
   }
   Hairs = words(p.text("hairs"));
   Products = words(p.text("products"));
+  // The bag's special items are drawn apart from the manufactured goods but found as products.
+  for (std::string& item : words(p.text("items"))) Products.push_back(std::move(item));
   EmployeeHeads = words(p.text("employeeHeads"));
   Mail = words(p.text("mail"));
   Perfume = words(p.text("perfume"));

@@ -38,6 +38,16 @@ float CanvasM::WorldUnit() const {
   return rect->rect().h / (2 * camera->size);
 }
 
+Vec3 CanvasM::FromScene(Vec3 scenePoint) const {
+  Object* cameraObject = world().find("Camera");
+  auto* camera = cameraObject ? cameraObject->get<Camera>() : nullptr;
+  auto* rect = object().get<RectTransform>();
+  if (!camera || !rect) return object().position();
+  const Vec2 local = rect->screenToLocal(camera->worldToScreen({scenePoint.x, scenePoint.y}));
+  const Vec2 at = object().transformPoint(local);
+  return {at.x, at.y, 0};
+}
+
 void CanvasM::FlyIcon(IconFlyControl::ResType type, Vec3 startPos, Vec3 endPos, const std::string& num, int count) {
   auto& layouts = world().system<Layouts>();
   Random& rng = SharedRandom();

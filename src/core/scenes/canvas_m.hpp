@@ -41,6 +41,9 @@ class CanvasM : public Engine::Component {
   // Canvas units per world unit of the scene's camera (1 without one): the flights' scatter is measured in world
   // units, so that it looks the same on the canvas as over the salon floor.
   float WorldUnit() const;
+  // A point of the salon floor (scene world units) where it shows on this canvas, through the scene's camera; the
+  // canvas centre without a camera.
+  Engine::Vec3 FromScene(Engine::Vec3 scenePoint) const;
 
   void awake() override;
   void onDestroy() override;

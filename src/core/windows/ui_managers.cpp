@@ -94,7 +94,7 @@ bool UIManagers::ShieldWanted(const Windows* except) const {
   });
 }
 
-void UIManagers::ShowMiniBig(std::function<void()> action) {
+void UIManagers::ShowMiniBig(BagPick action) {
   if (!MiniBigSheet) throw NullReferenceError("BagMiniPanel is NUll");
   MiniBigSheet(std::move(action));
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/channel.hpp"
+#include "core/windows/bag_item_context.hpp"
 #include "engine/core/handle.hpp"
 
 namespace Lumen::Engine {
@@ -45,7 +46,7 @@ class UIManagers {
   // While the tutorial or a weak guide runs the per-frame repair waits; set by whoever runs the guide.
   std::function<bool()> GuideRunning;
   // The bag sheets the UI root holds, reached through the shortcuts below; set by the UI root.
-  std::function<void(std::function<void()>)> MiniBigSheet;
+  std::function<void(BagPick)> MiniBigSheet;
   std::function<void(std::any)> PostManSheet;
   std::function<void()> AuctionBagSheet;
 
@@ -68,7 +69,8 @@ class UIManagers {
   // The per-frame repair, run by the game manager.
   void Update();
 
-  void ShowMiniBig(std::function<void()> action);
+  // The small bag slides up; each tap on a row hands the pick to `action`.
+  void ShowMiniBig(BagPick action);
   void ShowPostManPanel(std::any obj);
   void ShowAuctionBagPanel();
 

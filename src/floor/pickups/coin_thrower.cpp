@@ -43,23 +43,6 @@ const char* sourceName(const std::string& group) {
   return nullptr;
 }
 
-// A world point seen through the main camera, in the local space of a UI layer.
-Vec2 intoLayer(const World& world, Vec3 at, const Object& layer) {
-  View view = world.findSystem<WorldPass>() ? world.system<WorldPass>().view() : View{};
-  Vec2 screen = view.toScreen({at.x, at.y});
-  auto* rect = layer.get<RectTransform>();
-  return rect ? rect->screenToLocal(screen) : layer.inverseTransformPoint(screen);
-}
-
-// The middle of a UI object's rectangle in the local space of a UI layer.
-Vec2 uiPointInLayer(const Object& target, const Object& layer) {
-  auto* rect = target.get<RectTransform>();
-  auto* into = layer.get<RectTransform>();
-  if (!rect || !into) return layer.inverseTransformPoint({target.position().x, target.position().y});
-  Rect r = rect->screenRect();
-  return into->screenToLocal({r.x + r.w / 2, r.y + r.h / 2});
-}
-
 }  // namespace
 
 void CoinThrower::load(const Properties& p) {
@@ -270,7 +253,7 @@ void CoinThrower::floatText(const std::string& templ, Object& at, const std::str
   if (!panel) throw NullReferenceError("CoinThrower has no layer for its floating texts");
   Object& label = world().system<ObjectPool>().spawn(templ, panel);
   label.setAsLastSibling();
-  Vec2 p = intoLayer(world(), at.position(), *panel);
+  Vec2 p = WorldPointInLayer(world(), at.position(), *panel);
   PlaceUi(label, p);
   if (auto* t = label.getInChildren<Text>(true)) t->setText(text);
   Handle<Object> goner(&label);
@@ -297,11 +280,11 @@ void CoinThrower::fly(Counter which, Object& from, bool withSound) {
   Object& icon = world().system<ObjectPool>().spawn(flyIconTemplate, panel);
   icon.setAsLastSibling();
   icon.setLocalScale(1.f);
-  Vec2 p = intoLayer(world(), from.position(), *panel);
+  Vec2 p = WorldPointInLayer(world(), from.position(), *panel);
   PlaceUi(icon, p);
   Vec2 to = p;
   if (Object* target = counter(which)) {
-    to = uiPointInLayer(*target, *panel);
+    to = UiPointInLayer(*target, *panel);
     auto* mine = icon.get<Image>();
     auto* theirs = target->get<Image>();
     if (mine && theirs && theirs->sprite()) mine->setSprite(theirs->sprite());

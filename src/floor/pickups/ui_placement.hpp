@@ -6,7 +6,8 @@
 
 namespace Lumen::Engine {
 class Object;
-}
+class World;
+}  // namespace Lumen::Engine
 
 namespace Lumen {
 
@@ -14,5 +15,9 @@ namespace Lumen {
 void PlaceUi(Engine::Object& o, Engine::Vec2 local);
 // The same for a world position.
 void PlaceUiAt(Engine::Object& o, Engine::Vec3 world);
+// A world point seen through the main camera, in the local space of a UI layer.
+Engine::Vec2 WorldPointInLayer(const Engine::World& world, Engine::Vec3 at, const Engine::Object& layer);
+// The middle of a UI object's rectangle in the local space of a UI layer.
+Engine::Vec2 UiPointInLayer(const Engine::Object& target, const Engine::Object& layer);
 
 }  // namespace Lumen

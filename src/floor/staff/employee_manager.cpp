@@ -12,6 +12,7 @@
 #include "engine/core/layout.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "floor/floor_links.hpp"
 #include "floor/speech/dialog_manager.hpp"
 #include "floor/staff/employees.hpp"
 #include "floor/stations/haircut_server.hpp"
@@ -170,6 +171,10 @@ void EmployeeManager::load(const Properties& p) {
 void EmployeeManager::awake() {
   if (Instance) Log::error("EmployeeManager超过一个实例存在");
   Instance = this;
+  // The postman's bag and the letter advert send him off through the floor's link.
+  PostmanLink::TuiXiaoYuanStart = [] {
+    if (EmployeeManager::Instance) EmployeeManager::Instance->TuiXiaoYuanStart();
+  };
   for (auto& e : employees)
     if (IEmpolyee* x = e.get()) x->object().setActive(false);
   if (GameManager::Instance)
@@ -183,7 +188,10 @@ void EmployeeManager::awake() {
 void EmployeeManager::onDestroy() {
   if (subscription_ && GameManager::Instance) GameManager::Instance->DataModifyHandle.remove(subscription_);
   if (HaircutServer::Instance) HaircutServer::Instance->IsXiaoAiWorking = nullptr;
-  if (Instance == this) Instance = nullptr;
+  if (Instance == this) {
+    Instance = nullptr;
+    PostmanLink::TuiXiaoYuanStart = nullptr;
+  }
 }
 
 void EmployeeManager::OnDataModify(const std::string& value) {

@@ -5,18 +5,23 @@
 #include "hud/windows/adorn/adorn_info_panel.hpp"
 #include "hud/windows/adorn/adorn_item.hpp"
 #include "hud/windows/adorn/adorn_panel.hpp"
+#include "hud/windows/bag/register_bag_types.hpp"
 #include "hud/windows/centres/centre_unlock_panel.hpp"
 #include "hud/windows/custom/custom_info_panel.hpp"
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
 #include "hud/windows/help/help_panels.hpp"
+#include "hud/windows/mail/register_mail_types.hpp"
 #include "hud/windows/main_task/main_task_panel.hpp"
 #include "hud/windows/mini_game/mini_game.hpp"
 #include "hud/windows/new_year/new_year_adorn.hpp"
 #include "hud/windows/perfume/perfume_windows.hpp"
+#include "hud/windows/produce/produce_panel.hpp"
 #include "hud/windows/signin/signin_item.hpp"
 #include "hud/windows/signin/signin_panel.hpp"
+#include "hud/windows/spices/spice_garden_panel.hpp"
+#include "hud/windows/spices/spices_shop_panel.hpp"
 #include "hud/windows/staff/staff_windows.hpp"
 #include "hud/windows/tasks/reservation_windows.hpp"
 #include "hud/windows/tasks/task_ad_panel.hpp"
@@ -63,7 +68,14 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<PraisePanel>("PraisePanel");
   layouts.registerType<ExitGamePanel>("ExitGamePanel");
   layouts.registerType<MainPanel>("MainPanel");
+  layouts.registerType<XiangliaoyuanPanel>("XiangliaoyuanPanel");
+  layouts.registerType<SpicesGardenBagItem>("SpicesGardenBagItem");
+  layouts.registerType<SpicesShopPanel>("SpicesShopPanel");
+  layouts.registerType<SpicesShopItem>("SpicesShopItem");
+  layouts.registerType<ProducePanel>("ProducePanel");
   registerAdIconTypes(layouts);
+  registerBagTypes(layouts);
+  registerMailTypes(layouts);
   registerPerfumeWindowTypes(layouts);
 }
 

@@ -87,6 +87,7 @@ void ADDialogPanel::Init() {
 
 void ADDialogPanel::UpdateUI() {
   confirmed = false;
+  toShop_ = false;
   offer_ = ReadAdOffer(Object);
   if (!offer_.message.empty()) Message->SetKey(offer_.message);
 }
@@ -119,6 +120,8 @@ void ADDialogPanel::OnJumpAd() {
   BeanManager& store = BeanManager::Require();
   if (!store.IsCanRemoveAd()) {
     if (store.GetPlayerAdRoll() <= 0) {
+      // Going to buy tickets is no decline: the dialog comes back when the shop closes.
+      toShop_ = true;
       OpenShopOn(ShopItemEnum::AdRoll);
       return;
     }
@@ -134,6 +137,22 @@ void ADDialogPanel::OnJumpAd() {
 }
 
 void ADDialogPanel::EmployeeAdCompleteHandler(const std::string&) { Grant(offer_, &object()); }
+
+void ADDialogPanel::TakeRecipe(BeanManager& store, const std::string& claim) {
+  size_t from = 0;
+  while (from <= claim.size()) {
+    const size_t comma = claim.find(',', from);
+    const int group =
+        std::atoi(claim.substr(from, comma == std::string::npos ? std::string::npos : comma - from).c_str());
+    // The lowest level held, as the pockets take it.
+    const BagBean* lowest = nullptr;
+    for (const BagBean* bean : store.GetBagBeans())
+      if (bean->ItemGroup == group && (!lowest || bean->ItemLv < lowest->ItemLv)) lowest = bean;
+    if (lowest) store.AddBagBeanNum(group, lowest->ItemLv, -1, 1);
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+}
 
 void ADDialogPanel::Grant(const AdOffer& offer, Engine::Object* where) {
   BeanManager& store = BeanManager::Require();
@@ -159,6 +178,8 @@ void ADDialogPanel::Grant(const AdOffer& offer, Engine::Object* where) {
     }
     case AdOffer::Kind::Letter:
       store.SetMailManADNum(store.GetMailManADNum() - 1);
+      // The pockets gave their goods back at the confirm; what the bag holds of the recipe travels now.
+      TakeRecipe(store, offer.letter->ProductClaim1);
       store.SetPostManPocket(offer.letter->ProductClaim1);
       if (PostmanLink::TuiXiaoYuanStart)
         PostmanLink::TuiXiaoYuanStart();
@@ -173,6 +194,10 @@ void ADDialogPanel::Grant(const AdOffer& offer, Engine::Object* where) {
 void ADDialogPanel::WindowHided() {
   // A letter offer closed without taking it: the postman leaves with an empty pocket.
   if (offer_.kind != AdOffer::Kind::Letter || confirmed) return;
+  if (toShop_) {
+    toShop_ = false;
+    return;
+  }
   BeanManager& store = BeanManager::Require();
   store.SetPostManPocket("");
   if (PostmanLink::TuiXiaoYuanStart) PostmanLink::TuiXiaoYuanStart();

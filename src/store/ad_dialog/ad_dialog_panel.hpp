@@ -24,6 +24,7 @@ class Multilingual;
 struct Employee;
 struct Adorn;
 struct Letter;
+class BeanManager;
 
 // The offer a context makes.
 struct AdOffer {
@@ -59,9 +60,13 @@ class ADDialogPanel final : public BasicWindow {
   void EmployeeAdCompleteHandler(const std::string& str);
   // The benefit of an offer; `where` is where the floating text rises.
   static void Grant(const AdOffer& offer, Engine::Object* where);
+  // Takes one of each product group of a recipe that the bag holds, the lowest level first.
+  static void TakeRecipe(BeanManager& store, const std::string& claim);
 
  private:
   AdOffer offer_;
+  // The ticket button opened the shop: the hide that follows is no decline.
+  bool toShop_ = false;
 };
 
 }  // namespace Lumen

@@ -1,0 +1,239 @@
+#include "floor/yard/spice_garden_object.hpp"
+
+#include <fmt/format.h>
+
+#include "bridge/kelm_manager.hpp"
+#include "core/res/res.hpp"
+#include "core/utils/utils.hpp"
+#include "core/widgets/language_texts.hpp"
+#include "core/windows/dialogs.hpp"
+#include "core/windows/ui_managers.hpp"
+#include "engine/core/layout.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/text.hpp"
+#include "floor/staff/postman_countdown.hpp"
+#include "floor/visuals/building_tap.hpp"
+#include "state/bean_manager.hpp"
+
+namespace Lumen {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kTimeCapsule = 1005;
+
+std::string countdownText(int64_t seconds) {
+  seconds = std::max<int64_t>(0, seconds);
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+// Whole seconds left, rounded up, as the windows count.
+int64_t secondsLeft(LocalTime now, LocalTime end) {
+  if (end <= now) return 0;
+  const int64_t ticks = (end - now).count();
+  return (ticks + LocalTime::kTicksPerSecond - 1) / LocalTime::kTicksPerSecond;
+}
+
+void show(const Handle<Engine::Object>& o, bool on) {
+  if (o && o->activeSelf() != on) o->setActive(on);
+}
+
+std::string shownWindow() {
+  UIManagers* ui = UIManagers::Instance;
+  Windows* w = ui ? ui->GetShowedWindow() : nullptr;
+  return w ? w->object().name() : std::string();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the garden
+
+void XiangliaoyuanComponent::load(const Properties& p) {
+  p.reference("art", [this](Engine::Object& o) { art = &o; });
+  auto next = std::make_shared<size_t>(0);
+  p.references("growings", [this, next](Engine::Object& o) {
+    if (*next < growings.size()) growings[(*next)++] = &o;
+  });
+  p.reference("countDown", [this](Engine::Object& o) { countDown = &o; });
+  p.reference("shengchanbubble", [this](Engine::Object& o) { shengchanbubble = &o; });
+  p.reference("shouhuobubble", [this](Engine::Object& o) { shouhuobubble = &o; });
+  groundSprite = p.text("groundSprite", groundSprite);
+  stageSprite = p.text("stageSprite", stageSprite);
+}
+
+int XiangliaoyuanComponent::GetLv() const {
+  return BeanManager::Instance ? BeanManager::Instance->GetAdornLv(SpiceGarden::kGroup) : 0;
+}
+
+void XiangliaoyuanComponent::start() {
+  if (art) {
+    land1 = art->find("land1");
+    land2 = art->find("land2");
+  }
+  if (countDown) {
+    show(countDown, false);
+    if (auto* label = countDown->get<postmanCountdown>()) {
+      Handle<XiangliaoyuanComponent> self(this);
+      label->followTran = Handle<Engine::Object>(&object());
+      label->clickHandler = [self] {
+        if (self) self->SpeedUp();
+      };
+    }
+  }
+  // The tutorial flies a copy of this picture to the bag: it shows the first spice.
+  if (Engine::Object* icon = object().find("spicesIcon"))
+    if (auto* r = icon->get<SpriteRenderer>(); r && Res::Instance)
+      r->setSprite(Res::Instance->GetSpriteByIdx(0, Res::RESTYPE::Spices));
+  UpdateUI();
+  Timer();
+}
+
+void XiangliaoyuanComponent::update() {
+  tick_ += world().time().delta;
+  if (tick_ < 1.f) return;
+  tick_ = 0;
+  Timer();
+}
+
+void XiangliaoyuanComponent::UpdateUI() {
+  const int level = GetLv();
+  shownLevel_ = level;
+  if (auto* c = object().get<Collider>()) c->setEnabled(level > 0);
+  if (level == 0) return;
+  auto& sprites = world().system<SpriteLibrary>();
+  if (art)
+    if (auto* r = art->get<SpriteRenderer>()) {
+      r->setEnabled(true);
+      r->setSprite(&sprites.get(SpriteKey{groundSprite, level, {}}));
+    }
+  const int open = SpiceGarden::OpenSlots(level);
+  show(land1, open == 1);
+  show(land2, open == 2);
+  for (size_t i = 0; i < growings.size(); ++i) show(growings[i], static_cast<int>(i) < open);
+  shownStage_ = -2;
+}
+
+void XiangliaoyuanComponent::setCrops(int stage) {
+  if (stage == shownStage_) return;
+  shownStage_ = stage;
+  const Sprite* sprite = nullptr;
+  if (stage >= 0)
+    sprite = &world().system<SpriteLibrary>().get(SpriteKey{stageSprite + "_" + std::to_string(stage + 1)});
+  for (auto& plot : growings) {
+    if (!plot) continue;
+    Engine::Object* crop = plot->find("Crop");
+    auto* r = crop ? crop->get<SpriteRenderer>() : nullptr;
+    if (!r) continue;
+    r->setSprite(sprite);
+    r->setEnabled(sprite != nullptr);
+  }
+}
+
+void XiangliaoyuanComponent::setCountdown(const std::string& text) {
+  if (!countDown) return;
+  show(countDown, true);
+  if (auto* label = countDown->get<postmanCountdown>(); label && label->timeText) label->timeText->setText(text);
+  Dialog3Panel* dialog = Dialog3Panel::Instance;
+  if (dialog && dialog->AdornName == object().name() && dialog->time) dialog->time->setText(text);
+}
+
+void XiangliaoyuanComponent::Timer() {
+  BeanManager* store = BeanManager::Instance;
+  if (!store) return;
+  const int level = GetLv();
+  if (level != shownLevel_) UpdateUI();
+  store->RipenSpiceGarden();
+  const int state = store->GetSpiceGardenState();
+  if (state == SpiceGarden::Idle) {
+    show(shengchanbubble, level > 0);
+    show(shouhuobubble, false);
+    show(countDown, false);
+    setCrops(-1);
+    isRipe_ = false;
+    return;
+  }
+  show(shengchanbubble, false);
+  if (state == SpiceGarden::Growing) {
+    show(shouhuobubble, false);
+    const LocalTime now = store->Now(), end = store->GetSpiceGardenGrowthTime();
+    const double total = store->GetSpiceGrowthNeedSecond();
+    const double left = std::chrono::duration<double>(end - now).count();
+    setCountdown(countdownText(secondsLeft(now, end)));
+    setCrops(SpiceGarden::StageAt(total - left, total));
+    isRipe_ = false;
+    return;
+  }
+  show(countDown, false);
+  show(shouhuobubble, true);
+  if (!isRipe_) {
+    setCrops(SpiceGarden::kStages - 1);
+    isRipe_ = true;
+  }
+}
+
+void XiangliaoyuanComponent::SpeedUp() {
+  BeanManager& store = BeanManager::Require();
+  if (store.GetSpiceGardenState() != SpiceGarden::Growing) return;
+  UIManagers* ui = UIManagers::Instance;
+  if (!ui) return;
+  const LocalTime now = store.Now(), end = store.GetSpiceGardenGrowthTime();
+  if (end <= now) return;
+  const int need = Utils::NeedTimeSpeed(std::chrono::duration<double>(end - now));
+  const int have = store.GetBagBeanNum(kTimeCapsule, -1);
+  if (have < need) {
+    const int missing = need - have;
+    ui->ShowWindow(shownWindow(), "Dialog2Panel",
+                   std::string(Utils::FillPlaceholders(Localise("key_qsjn"),
+                                                       {std::to_string(missing), std::to_string(missing * 10)})));
+    return;
+  }
+  Dialog3Panel* dialog = Dialog3Panel::Instance;
+  if (!dialog) return;
+  dialog->AdornName = object().name();
+  if (dialog->time) dialog->time->setText(countdownText(secondsLeft(now, end)));
+  Dialog3Panel::TimeSpeedCount(need);
+  Handle<XiangliaoyuanComponent> self(this);
+  ui->ShowWindow(shownWindow(), "Dialog3Panel", WindowAction([self] {
+                   BeanManager& s = BeanManager::Require();
+                   // Finished while the dialog was up, or the capsules are gone: nothing is taken, nothing changes.
+                   if (s.GetSpiceGardenState() != SpiceGarden::Growing || s.GetSpiceGardenGrowthTime() <= s.Now())
+                     return;
+                   const int n =
+                       Utils::NeedTimeSpeed(std::chrono::duration<double>(s.GetSpiceGardenGrowthTime() - s.Now()));
+                   if (!s.AddBagBeanNum(kTimeCapsule, -1, -n, 1)) return;
+                   if (KelmManager::Instance) KelmManager::Instance->Event_capsule_use("cultivate", n);
+                   s.SetSpiceGardenGrowthTime(s.Now());
+                   if (self) self->Timer();
+                 }));
+}
+
+void XiangliaoyuanComponent::onTapped() {
+  if (BuildingTap::Ignored(world())) return;
+  BeanManager* store = BeanManager::Instance;
+  if (!store || !store->GetUnlockPerfumeResearchCentre() || GetLv() == 0) return;
+  if (UIManagers* ui = UIManagers::Instance) ui->ShowWindow(shownWindow(), "XiangliaoyuanPanel", {});
+}
+
+// ---------------------------------------------------------------- the vendor
+
+void XiangliaoXiaofanComponent::load(const Properties& p) {
+  p.reference("bangAnim", [this](Engine::Object& o) { bangAnim = &o; });
+}
+
+void XiangliaoXiaofanComponent::update() {
+  BeanManager* store = BeanManager::Instance;
+  if (!store) return;
+  show(bangAnim, store->Now() >= store->GetSpicesShopResetTime());
+}
+
+void XiangliaoXiaofanComponent::onTapped() {
+  if (BuildingTap::Ignored(world())) return;
+  if (UIManagers* ui = UIManagers::Instance) ui->ShowWindow(shownWindow(), "SpicesShopPanel", {});
+}
+
+}  // namespace Lumen
