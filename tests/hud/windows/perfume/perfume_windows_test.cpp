@@ -23,7 +23,8 @@
 #include "hud/window_parts/advert_choice.hpp"
 #include "hud/windows/perfume/auction_panel.hpp"
 #include "hud/windows/perfume/compound_panel.hpp"
-#include "hud/windows/perfume/stock_row.hpp"
+#include "hud/windows/bag/bag_windows.hpp"
+#include "hud/windows/bag/register_bag_types.hpp"
 #include "state/bean_manager.hpp"
 
 namespace Lumen::Testing {
@@ -66,6 +67,7 @@ class PerfumeWindowsTest : public ::testing::Test {
     store = std::make_unique<BeanManager>(setup);
     ui.world().addSystem<GameServices>(random, *prefs);
     registerPerfumeWindowTypes(*ui.layouts);
+    registerBagTypes(*ui.layouts);
     ui.layouts->registerType<AdvertChoice>("AdvertChoice");
     Engine::registerAnimTypes(*ui.layouts);
     ui.world().addSystem<Engine::Skeletons>(ui.world(), LUMEN_SOURCE_DIR "/assets/skeletons",
@@ -215,7 +217,7 @@ TEST_F(PerfumeWindowsTest,
   sheet.togglePerfume->setIsOn(true);
   ASSERT_EQ(sheet.perfumeContext->children().size(), 1u);
   int64_t gold = store->GetPlayerGold();
-  sheet.perfumeContext->children()[0]->require<StockRow>().OnClick();
+  sheet.perfumeContext->children()[0]->require<PerfumeBagItem>().OnClick();
   EXPECT_EQ(store->GetPerfumeBean(2).num, 0);
   EXPECT_TRUE(show.Running());
   EXPECT_GE(show.currentMaxPrice, 10);
