@@ -21,10 +21,10 @@
 #include "engine/ui/toggle.hpp"
 #include "floor/facilities/auction.hpp"
 #include "hud/window_parts/advert_choice.hpp"
-#include "hud/windows/perfume/auction_panel.hpp"
-#include "hud/windows/perfume/compound_panel.hpp"
 #include "hud/windows/bag/bag_windows.hpp"
 #include "hud/windows/bag/register_bag_types.hpp"
+#include "hud/windows/perfume/auction_panel.hpp"
+#include "hud/windows/perfume/compound_panel.hpp"
 #include "state/bean_manager.hpp"
 
 namespace Lumen::Testing {
