@@ -275,7 +275,7 @@ def main():
     for name, fn in (("card", item_card), ("samplebox", item_samplebox), ("bouquet", item_bouquet),
                      ("stamp", item_stamp), ("capsule", item_capsule)):
         write(f"items/{name}.svg", fn())
-    # The prizes are level-1 rows of the product table, so their pictures carry the level as the goods' do.
+    # The prizes are level-1 products: their pictures carry the level.
     write("items/prize_coins_s_1.svg", coins(2))
     write("items/prize_coins_m_1.svg", coins(4))
     write("items/prize_coins_l_1.svg", coins(6))
