@@ -187,7 +187,7 @@ def train_rig():
 def truck_rig():
     atts, clips = [], []
     for lv in range(1, 7):
-        atts.append(("truck", f"truck_{lv}", f"scene/quarter/truck_{lv}", 0, 150 * 0.36 * 0 + 128, 330, 330))
+        atts.append(("truck", f"truck_{lv}", f"scene/quarter/truck_{lv}", 0, 141, 330, 330))
     for lv in range(1, 7):
         show = f'<slot name="truck"><attachment><key time="0" name="truck_{lv}"/></attachment>'
         idle = (f'<bone name="body">{keys("translate", [(0, 0, 0), (0.8, 0, 2), (1.6, 0, 0)])}</bone>'

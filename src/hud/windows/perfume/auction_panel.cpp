@@ -15,8 +15,8 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
 #include "floor/facilities/auction.hpp"
+#include "hud/windows/bag/bag_windows.hpp"
 #include "hud/windows/perfume/pictures.hpp"
-#include "hud/windows/perfume/stock_row.hpp"
 #include "state/bean_manager.hpp"
 
 namespace Lumen {
@@ -24,10 +24,6 @@ namespace Lumen {
 using namespace Engine;
 
 namespace {
-
-// The bag's rows are not in the game yet; the picker lists the stock with rows of its own.
-constexpr const char* kPerfumeRow = "Prefabs/UI/Perfume/StockRow";
-constexpr const char* kSpicesRow = "Prefabs/UI/Perfume/StockRow";
 
 void clear(Object& content) {
   for (Object* child : std::vector<Object*>(content.children())) child->destroy();
@@ -117,13 +113,13 @@ void AuctionPanel::RefreshPerfume() {
   auto& layouts = world().system<Layouts>();
   Handle<AuctionPanel> self(this);
   int rows = 0;
-  for (const auto& [key, bean] : BeanManager::Require().GetAllPerfumeBean()) {
+  for (auto& [key, bean] : BeanManager::Require().GetAllPerfumeBean()) {
     if (bean.num <= 0) continue;
-    Object& made = layouts.instantiate(kPerfumeRow, perfumeContext.get());
+    Object& made = layouts.instantiate(PerfumeBagItem::kPrefab, perfumeContext.get());
     made.setLocalScale(1.f);
     made.setLocalPosition(Vec3{0, 0, 0});
     made.setName("Perfume" + key);
-    StockRow& row = made.require<StockRow>();
+    PerfumeBagItem& row = made.require<PerfumeBagItem>();
     row.SetData(bean);
     row.perfumeConfirm = [self](const Perfume& perfume) {
       if (!self) return;
@@ -140,13 +136,13 @@ void AuctionPanel::RefreshSpices() {
   auto& layouts = world().system<Layouts>();
   Handle<AuctionPanel> self(this);
   int rows = 0;
-  for (const auto& [key, bean] : BeanManager::Require().GetAllSpicesBean()) {
+  for (auto& [key, bean] : BeanManager::Require().GetAllSpicesBean()) {
     if (bean.num <= 0) continue;
-    Object& made = layouts.instantiate(kSpicesRow, spicesContext.get());
+    Object& made = layouts.instantiate(SpicesBagItem::kPrefab, spicesContext.get());
     made.setLocalScale(1.f);
     made.setLocalPosition(Vec3{0, 0, 0});
     made.setName("Spices" + key);
-    StockRow& row = made.require<StockRow>();
+    SpicesBagItem& row = made.require<SpicesBagItem>();
     row.SetData(bean);
     row.spicesConfirm = [self](const Spices& spice) {
       if (!self) return;

@@ -50,6 +50,8 @@ void ShowSpiceIn(Image& icon, const Spices& spice, bool grey) {
   const Sprite* picture = SpicePicture(spice.ID);
   if (picture && grey) picture = &icon.world().system<SpriteLibrary>().greyOf(*picture);
   icon.setSprite(picture);
+  // A spice whose picture is not in the resource list yet shows nothing rather than a blank card.
+  icon.color.a = picture ? 1.f : 0.f;
   icon.object().setActive(true);
 }
 
@@ -74,7 +76,9 @@ void CompoundSpicesItem::RefreshData() {
   object().child("Unlock").setActive(num <= 0);
   object().requireAt<Multilingual>("Name")->SetKey(currentSpices->Name);
   object().requireAt<Text>("Number")->setText(std::to_string(num));
-  object().requireAt<Image>("Icon")->setSprite(SpicePicture(spicesId));
+  Image& icon = *object().requireAt<Image>("Icon");
+  icon.setSprite(SpicePicture(spicesId));
+  icon.color.a = icon.sprite() ? 1.f : 0.f;
   bool placed = false;
   if (compoundContexts)
     for (const CompoundContext& slot : *compoundContexts) placed |= slot.spices == currentSpices && !slot.empty;
@@ -306,6 +310,14 @@ void CompoundPanel::WindowHiding() {
   confirm->interactable = false;
 }
 
+void CompoundPanel::onQuit() {
+  for (CompoundContext& slot : compoundContexts)
+    if (!slot.empty && slot.spices && BeanManager::Instance) {
+      BeanManager::Instance->AddOneSpices(slot.spices->ID);
+      slot.empty = true;
+    }
+}
+
 void CompoundPanel::OnConfirm() {
   for (const CompoundContext& slot : compoundContexts)
     if (slot.empty) return;
@@ -370,7 +382,7 @@ void CompoundPanel::FinishCompund(const std::string& event) {
   for (auto& copy : tmpItem) copy->setActive(false);
   auto& tweens = world().system<Tweens>();
   tweens.jump(*perfumeGo, perfumeGo->position(), kJumpHeight, 2, 2.2f);
-  std::string names;
+  std::string names = Localise(kMadeKey) + "\n";
   for (const Perfume* made : perfumes) names += Localise(made->Name) + "\n";
   history->require<Text>().setText(names);
   invoke("ResetAnimation", kResetDelay, [this] { ResetAnimation(); });

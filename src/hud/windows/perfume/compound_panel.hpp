@@ -77,6 +77,8 @@ class CompoundPanel : public BasicWindow {
  public:
   static constexpr const char* kDefaultEvent = "bianxiangshui";
   static constexpr const char* kFinishClip = "hecheng";
+  // The heading of the list of perfumes made.
+  static constexpr const char* kMadeKey = "key_compound_made";
   static constexpr float kRevealDelay = 0.2f, kResetDelay = 2.5f, kJumpHeight = 40;
 
   std::string EventName = kDefaultEvent;
@@ -99,6 +101,8 @@ class CompoundPanel : public BasicWindow {
   void UpdateUI() override;
   void WindowHiding() override;
   void WindowHided() override;
+  // Spices still in the slots went out of stock when they were placed: they go back before the last save.
+  void onQuit() override;
 
   void OnConfirm();
   void OnClick(int idx);

@@ -86,10 +86,12 @@ void PerfumeItem::SetData(const PerfumeBean& bean) {
     Multilingual& name = *root.requireAt<Multilingual>(at + "/Name");
     if (const Spices* spice = GetSpices(recipe[i])) {
       spiceIcon.setSprite(SpicePicture(spice->ID));
+      spiceIcon.color.a = spiceIcon.sprite() ? 1.f : 0.f;
       spiceIcon.setNativeSize();
       name.SetKey(spice->Name);
     } else {
       spiceIcon.setSprite(EmptyIcon);
+      spiceIcon.color.a = 1.f;
       spiceIcon.setNativeSize();
       spiceIcon.rectTransform().sizeDelta *= 2.f;
       name.SetKey("");

@@ -4,7 +4,6 @@
 #include "hud/windows/perfume/auction_panel.hpp"
 #include "hud/windows/perfume/compound_panel.hpp"
 #include "hud/windows/perfume/perfume_panel.hpp"
-#include "hud/windows/perfume/stock_row.hpp"
 
 namespace Lumen {
 
@@ -15,7 +14,6 @@ void registerPerfumeWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<PerfumePanel>("PerfumePanel");
   layouts.registerType<PerfumeItem>("PerfumeItem");
   layouts.registerType<AuctionPanel>("AuctionPanel");
-  layouts.registerType<StockRow>("StockRow");
 }
 
 }  // namespace Lumen

@@ -21,9 +21,10 @@
 #include "engine/ui/toggle.hpp"
 #include "floor/facilities/auction.hpp"
 #include "hud/window_parts/advert_choice.hpp"
+#include "hud/windows/bag/bag_windows.hpp"
+#include "hud/windows/bag/register_bag_types.hpp"
 #include "hud/windows/perfume/auction_panel.hpp"
 #include "hud/windows/perfume/compound_panel.hpp"
-#include "hud/windows/perfume/stock_row.hpp"
 #include "state/bean_manager.hpp"
 
 namespace Lumen::Testing {
@@ -66,6 +67,7 @@ class PerfumeWindowsTest : public ::testing::Test {
     store = std::make_unique<BeanManager>(setup);
     ui.world().addSystem<GameServices>(random, *prefs);
     registerPerfumeWindowTypes(*ui.layouts);
+    registerBagTypes(*ui.layouts);
     ui.layouts->registerType<AdvertChoice>("AdvertChoice");
     Engine::registerAnimTypes(*ui.layouts);
     ui.world().addSystem<Engine::Skeletons>(ui.world(), LUMEN_SOURCE_DIR "/assets/skeletons",
@@ -143,7 +145,8 @@ TEST_F(PerfumeWindowsTest, TheSpicesInSlotOrderMakeTheirRecipeAndAnOrderNoRecipe
   EXPECT_EQ(w.spicesContent->find("Spice3"), nullptr);
 }
 
-TEST_F(PerfumeWindowsTest, AKnownRecipeFillsTheSlotsGreyWhereASpiceIsMissingAndClosingGivesBackOnlyWhatWasPlaced) {
+TEST_F(PerfumeWindowsTest,
+       AKnownRecipeFillsTheSlotsGreyWhereASpiceIsMissingAndClosingOrQuittingGivesBackOnlyWhatWasPlaced) {
   stock(3, 1);
   stock(12, 1);
   stock(9, 1);
@@ -179,6 +182,14 @@ TEST_F(PerfumeWindowsTest, AKnownRecipeFillsTheSlotsGreyWhereASpiceIsMissingAndC
   EXPECT_EQ(spices(9), 1);
   EXPECT_EQ(spices(12), 1);
   for (const CompoundContext& slot : w.compoundContexts) EXPECT_FALSE(slot.hold || slot.spices);
+  // The game quits with spices in the slots: they are back in stock before the last save.
+  ui.manager.ShowWindow("", "CompoundPanel", {});
+  ui.run(0.5f);
+  put(w, {3, 9});
+  EXPECT_EQ(spices(3) + spices(9), 0);
+  ui.world().quit();
+  EXPECT_EQ(spices(3), 1);
+  EXPECT_EQ(spices(9), 1);
 }
 
 TEST_F(PerfumeWindowsTest,
@@ -206,7 +217,7 @@ TEST_F(PerfumeWindowsTest,
   sheet.togglePerfume->setIsOn(true);
   ASSERT_EQ(sheet.perfumeContext->children().size(), 1u);
   int64_t gold = store->GetPlayerGold();
-  sheet.perfumeContext->children()[0]->require<StockRow>().OnClick();
+  sheet.perfumeContext->children()[0]->require<PerfumeBagItem>().OnClick();
   EXPECT_EQ(store->GetPerfumeBean(2).num, 0);
   EXPECT_TRUE(show.Running());
   EXPECT_GE(show.currentMaxPrice, 10);
