@@ -80,13 +80,18 @@ def unknown():
                           f'<circle cx="62" cy="92" r="7" fill="{TAN}"/>'])
 
 
-def slot():
-    # An empty pocket of the postman's bag: a dashed well with a faint plus.
-    return svg(160, 160, [f'<rect x="6" y="6" width="148" height="148" rx="30" fill="{SAND}" {ST}/>',
-                          f'<rect x="22" y="22" width="116" height="116" rx="22" fill="none" stroke="{TAN}" '
+def plug():
+    # The empty pocket's mark, drawn over the pocket: a faint dashed square with a plus.
+    return svg(120, 120, [f'<rect x="8" y="8" width="104" height="104" rx="20" fill="none" stroke="{TAN}" '
                           f'stroke-width="5" stroke-dasharray="14 10"/>',
-                          f'<path d="M80 56 L80 104 M56 80 L104 80" fill="none" stroke="{TAN}" stroke-width="10" '
+                          f'<path d="M60 38 L60 82 M38 60 L82 60" fill="none" stroke="{TAN}" stroke-width="10" '
                           f'stroke-linecap="round"/>'])
+
+
+def pocket():
+    # A pocket of the postman's bag, under whatever it holds.
+    return svg(160, 160, [f'<rect x="6" y="6" width="148" height="148" rx="30" fill="{SAND}" {ST}/>',
+                          shine(34, 22, 80, 22)], ' data-border="44"')
 
 
 # ---------------------------------------------------------------- items (Product groups 1001-1005) and prizes
@@ -270,7 +275,8 @@ def main():
     write("ui/bag/tab_perfume.svg", tab_perfume())
     write("ui/bag/tab_spices.svg", tab_spices())
     write("ui/bag/unknown.svg", unknown())
-    write("ui/bag/slot.svg", slot())
+    write("ui/bag/plug.svg", plug())
+    write("ui/bag/pocket.svg", pocket())
     write("ui/bag/capsule_info.svg", item_capsule(200))
     for name, fn in (("card", item_card), ("samplebox", item_samplebox), ("bouquet", item_bouquet),
                      ("stamp", item_stamp), ("capsule", item_capsule)):

@@ -73,7 +73,7 @@ class PostManBagPanel : public Engine::Component {
 
   static constexpr float kListInset = 61;
 
-  std::string plugIcon = "ui/bag/slot";
+  std::string plugIcon = "ui/bag/plug";
   std::array<PostManBag, 3> items;
   Engine::Handle<Engine::Object> bagItemContent, bagEmptyTxt, itemContext;
   Engine::Handle<Engine::RectTransform> ScrollView;

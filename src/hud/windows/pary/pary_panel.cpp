@@ -337,6 +337,22 @@ void ParyPanel::flyPrize(const Product& won) {
           if (self) self->product = nullptr;
         });
       });
+  if (currency) riseAmount(from, won.MakeCurrency);
+}
+
+void ParyPanel::riseAmount(Vec3 at, int64_t amount) {
+  CanvasM* canvas = CanvasM::Instance;
+  if (!canvas) return;
+  // The amount the wallet really got, whichever currency the prize pays in.
+  Engine::Object& label = world().system<Layouts>().instantiate("Prefabs/ScenePrefab/incomeText", &canvas->object());
+  label.setAsLastSibling();
+  label.setLocalScale(1.f);
+  label.setPosition(at);
+  if (auto* t = label.getInChildren<Text>(true)) t->setText("+" + std::to_string(amount));
+  Handle<Engine::Object> l(&label);
+  world().system<Tweens>().localMoveY(label, 50, 3.f).relative().delay(0.8f).onComplete([l] {
+    if (l) l->destroy();
+  });
 }
 
 }  // namespace Lumen

@@ -65,6 +65,7 @@ class ParyPanel : public BasicWindow {
   void countDown();
   void showCountdown();
   void flyPrize(const Product& won);
+  void riseAmount(Engine::Vec3 at, int64_t amount);
   bool firstUse() const;
   Engine::RoutineId timer_{};
 };

@@ -8,6 +8,7 @@
 #include "../../window_game_fixture.hpp"
 #include "core/tables/data_manager.hpp"
 #include "engine/ui/toggle.hpp"
+#include "floor/staff/mailbox_bubble.hpp"
 #include "hud/windows/bag/bag_item.hpp"
 #include "hud/windows/bag/bag_mini_panel.hpp"
 #include "hud/windows/bag/bag_windows.hpp"
@@ -250,6 +251,37 @@ TEST_F(MailWindowsTest, TheFirstWishPaysTheStampAndBuildsTheMailBox) {
   EXPECT_EQ(store->GetBagBeanNum(1003, -1), 1);
   EXPECT_EQ(pool().FirstAdShowCount, 3);
   EXPECT_EQ(pool().ParyAdCount, 3);
+}
+
+TEST_F(MailWindowsTest, TheParcelPaysItsLetterAndADrawThatFindsNoneChangesNothing) {
+  addStandIn("MailInfoPanel");
+  ui.layouts->registerType<MailboxBubble>("MailboxBubble");
+  auto doc = LayoutDocument::parse(
+      "<Layout><Object name=\"Bubble\"><RectTransform size=\"150,160\"/>"
+      "<MailboxBubble image=\"Image\" cargo=\"ui/mail/bubble_cargo\" letter=\"ui/mail/bubble_letter\"/>"
+      "<Object name=\"Image\"><RectTransform anchors=\"stretch\"/><Image/><Button/></Object></Object></Layout>",
+      "bubble.xml");
+  Object* holder = ui.layouts->build(*doc, ui.canvas).front();
+  made.push_back(holder);
+  ui.frame();
+  auto& bubble = holder->require<MailboxBubble>();
+
+  // A pocket that no letter asks for: the parcel stays and so does the pocket.
+  store->SetPostManPocket("999");
+  bubble.ShowCargo();
+  bubble.OnClick();
+  EXPECT_EQ(store->GetPostManPocket(), "999");
+  EXPECT_FALSE(isShown("MailInfoPanel"));
+
+  const int64_t prestige = store->GetPlayerPrestige();
+  store->SetPostManPocket("200,1002,1004");
+  bubble.ShowCargo();
+  bubble.OnClick();
+  ui.run(0.5f);
+  EXPECT_EQ(store->GetPlayerPrestige(), prestige + 10);
+  EXPECT_TRUE(store->GetAllLetterBean(1).getted);
+  EXPECT_TRUE(isShown("MailInfoPanel"));
+  EXPECT_EQ(store->GetPostManPocket(), "empty");
 }
 
 }  // namespace Lumen::Testing
