@@ -17,6 +17,7 @@
 #include "core/tables/data_manager.hpp"
 #include "core/windows/dialogs.hpp"
 #include "core/windows/ui_managers.hpp"
+#include "engine/anim/skeleton.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/world.hpp"
@@ -30,6 +31,7 @@
 #include "floor/backyard/manufactory.hpp"
 #include "floor/guests/tourist.hpp"
 #include "floor/guests/tourists_manager.hpp"
+#include "floor/stations/service.hpp"
 #include "state/bean_manager.hpp"
 
 using namespace Lumen;
@@ -194,6 +196,26 @@ TEST_F(BackyardTest, TheCapsuleFinishCostsByTimeLeftAndTakesNoneOnceTheWorkIsDon
   EXPECT_EQ(m.currentState, manufactoryServerComponent::ManuState::Completed);
 }
 
+TEST_F(BackyardTest, ALevelChangeKeepsTheRunningBatchAndWorksOnAtTheNewLevel) {
+  manufactoryServerComponent& m = works();
+  LocalTime end = store().Now() + std::chrono::duration_cast<Ticks>(std::chrono::minutes(8));
+  store().SetAdornProductTime(2700, end);
+  m.Init();
+  frames(1);
+  ASSERT_EQ(m.skAnimation->currentName(), "shengchan1");
+  store().SetAdornLv(2700, 2);
+  frames(6);
+  EXPECT_EQ(m.currentState, manufactoryServerComponent::ManuState::Working);
+  EXPECT_EQ(store().GetAdornProductTime(2700), end);
+  EXPECT_EQ(m.skAnimation->currentName(), "shengchan2");
+  // Once done, the bubble offers the product of the new level.
+  clock.set(end);
+  frames(6);
+  m.OnTargetClick();
+  EXPECT_EQ(store().GetBagBeanNum(100, 2), 1);
+  EXPECT_EQ(m.skAnimation->currentName(), "daiji2");
+}
+
 TEST_F(BackyardTest, APickedBagItemOtherThanCapsulesCannotFinishABatch) {
   manufactoryServerComponent& m = works();
   store().SetAdornProductTime(2700, store().Now() + std::chrono::duration_cast<Ticks>(std::chrono::minutes(5)));
@@ -239,6 +261,23 @@ TEST_F(BackyardTest, TheShelfFillsFromTheFirstFreeSlotAndRefusesItemsAndAFourthP
   frames(5);
   EXPECT_TRUE(shown("DialogPanel"));
   EXPECT_EQ(used, 2);
+}
+
+TEST_F(BackyardTest, TheBuiltShelfTakesCustomersWhateverItHoldsAndHintsWhileEmpty) {
+  ZhanJiaServer& s = shelf();
+  Object& hint = *s.zhanjiaEmptyTips;
+  EXPECT_TRUE(s.CanAcceptGuest());
+  EXPECT_TRUE(hint.activeSelf());
+  store().AddProductToPlatform(0, DataManager::Require().GetProduct(100, 1));
+  frames(1);
+  EXPECT_TRUE(s.CanAcceptGuest());
+  EXPECT_FALSE(hint.activeSelf());
+  store().GetAllProductBeans().clear();
+  s.RefreshProducts();
+  s.services.front()->currentLevel = 0;
+  frames(1);
+  EXPECT_FALSE(s.CanAcceptGuest());
+  EXPECT_FALSE(hint.activeSelf());
 }
 
 TEST_F(BackyardTest, CustomersUseUpAProductAfterItsUsesAndTheUsesSurviveARestart) {

@@ -275,11 +275,12 @@ def main():
     for name, fn in (("card", item_card), ("samplebox", item_samplebox), ("bouquet", item_bouquet),
                      ("stamp", item_stamp), ("capsule", item_capsule)):
         write(f"items/{name}.svg", fn())
-    write("items/prize_coins_s.svg", coins(2))
-    write("items/prize_coins_m.svg", coins(4))
-    write("items/prize_coins_l.svg", coins(6))
-    write("items/prize_review.svg", prize_review())
-    write("items/prize_feature.svg", prize_feature())
+    # The prizes are level-1 products: their pictures carry the level.
+    write("items/prize_coins_s_1.svg", coins(2))
+    write("items/prize_coins_m_1.svg", coins(4))
+    write("items/prize_coins_l_1.svg", coins(6))
+    write("items/prize_review_1.svg", prize_review())
+    write("items/prize_feature_1.svg", prize_feature())
     letters = json.loads((ROOT / "assets" / "Datas" / "Letter.json").read_text())
     for n, row in enumerate(letters):
         kind = row["Type"]

@@ -5,6 +5,7 @@
 #include "core/res/res.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/utils/game_services.hpp"
+#include "core/windows/bag_item_context.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "engine/anim/animation_state.hpp"
 #include "engine/anim/skeleton.hpp"

@@ -9,6 +9,7 @@
 #include "core/tables/data_manager.hpp"
 #include "core/tables/table_errors.hpp"
 #include "core/utils/utils.hpp"
+#include "core/windows/bag_item_context.hpp"
 #include "core/windows/dialogs.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "engine/anim/skeleton.hpp"
@@ -192,7 +193,11 @@ void manufactoryServerComponent::OnTargetClick() {
     case ManuState::Working: {
       Log::info("产品制造中，请等待");
       UIManagers* ui = UIManagers::Instance;
-      if (ui && ui->MiniBigSheet) ui->ShowMiniBig([](const BagItemContext&) {});
+      Handle<manufactoryServerComponent> self(this);
+      if (ui && ui->MiniBigSheet)
+        ui->ShowMiniBig([self](const BagItemContext& pick) {
+          if (self && pick.Product) self->PickWhileWorking(*pick.Product, pick.Used);
+        });
       break;
     }
     case ManuState::Waiting: {

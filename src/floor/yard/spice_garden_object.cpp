@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "bridge/kelm_manager.hpp"
+#include "core/game_manager.hpp"
+#include "core/notify.hpp"
 #include "core/res/res.hpp"
 #include "core/utils/utils.hpp"
 #include "core/widgets/language_texts.hpp"
@@ -18,6 +20,7 @@
 #include "floor/staff/postman_countdown.hpp"
 #include "floor/visuals/building_tap.hpp"
 #include "state/bean_manager.hpp"
+#include "tutorial/guide_manager.hpp"
 
 namespace Lumen {
 
@@ -216,6 +219,15 @@ void XiangliaoyuanComponent::onTapped() {
   if (BuildingTap::Ignored(world())) return;
   BeanManager* store = BeanManager::Instance;
   if (!store || !store->GetUnlockPerfumeResearchCentre() || GetLv() == 0) return;
+  // A hint on the production bubble ends with this tap, not when the bubble hides later over the window's own
+  // hints; the weak hint itself goes on in the window.
+  GuideManager* guide = GuideManager::Instance;
+  const bool weak = guide && guide->RunWeakGuide;
+  if (shengchanbubble && GameManager::Instance) {
+    NotifyBody body("xiangliaoyuan", static_cast<Engine::Object*>(shengchanbubble.get()));
+    GameManager::Instance->OnNotify(Notify::HintSubjectDone, &body);
+  }
+  if (weak && guide) guide->RunWeakGuide = true;
   if (UIManagers* ui = UIManagers::Instance) ui->ShowWindow(shownWindow(), "XiangliaoyuanPanel", {});
 }
 

@@ -130,4 +130,23 @@ TEST_F(AdDialogTest, AnotherEmployeeOffersNothingAndItsTicketSpendsNothing) {
   EXPECT_FALSE(dialog->IsShow());
 }
 
+TEST_F(AdDialogTest, ALetterTicketBoughtInTheShopStillSendsTheRecipeAndTakesWhatTheBagHolds) {
+  addStandIn("ShopPanel");
+  const Letter& letter = data->GetLetter(2);
+  store->AddBagBeanNum(1, 1, 2, 0);
+  open(&letter);
+  // No ticket: the shop opens over the dialog, and that is no decline.
+  tap("jumpAd");
+  EXPECT_TRUE(ui.manager.GetWindow("ShopPanel")->IsShow());
+  EXPECT_TRUE(departures.empty());
+  store->AddPlayerAdRoll(1);
+  ui.manager.GetWindow("ShopPanel")->HideWindow("ShopPanel");
+  ui.run(0.5f);
+  ASSERT_TRUE(dialog->IsShow());
+  tap("jumpAd");
+  EXPECT_EQ(departures, (std::vector<std::string>{"1,2,3"}));
+  // The pockets gave their goods back at the confirm: the one the bag holds travels now.
+  EXPECT_EQ(store->GetBagBeanNum(1, 1), 1);
+}
+
 }  // namespace Lumen::Testing

@@ -37,10 +37,11 @@ void BagItem::SetData(BagBean& bean, BagPick action) {
   findParts();
   bagBean = &bean;
   product = &DataManager::Require().GetProduct(bean.ItemGroup, bean.ItemLv);
-  if (const Sprite* sprite = ItemPictures::Product(world(), *product)) {
-    icon->setSprite(sprite);
-    icon->setNativeSize();
-  }
+  // A product still without its picture shows its name and count only.
+  const Sprite* sprite = ItemPictures::Product(world(), *product);
+  icon->setSprite(sprite);
+  icon->object().setActive(sprite != nullptr);
+  if (sprite) icon->setNativeSize();
   number->setText(std::to_string(bean.Number));
   level->setText("Lv." + std::to_string(bean.ItemLv));
   level->object().setActive(bean.ItemLv > 0);

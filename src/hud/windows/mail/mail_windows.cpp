@@ -333,7 +333,7 @@ void MailInfoPanel::UpdateUI() {
   const bool award = letter->AwardPrestige != 0;
   awardIcon->object().setActive(award);
   awardNum->object().setActive(award);
-  if (award) awardNum->setText("+" + std::to_string(letter->AwardPrestige));
+  if (award) awardNum->setText(std::to_string(letter->AwardPrestige));
   if (Engine::Object* title = frameChild("TitleBG/Title"))
     if (auto* m = title->get<Multilingual>()) m->SetKey(letter->Name);
 }

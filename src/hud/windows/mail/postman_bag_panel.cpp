@@ -95,7 +95,8 @@ void PostManBagPanel::PostManBag::SetProduct(const Product& product, int area, b
   producingArea = area;
   missing = greyed;
   if (Image* i = Icon.get()) {
-    i->setSprite(ItemPictures::Product(i->world(), product));
+    const Sprite* picture = ItemPictures::Product(i->world(), product);
+    i->setSprite(picture ? picture : PlugIcon);
     i->tint = greyed ? kGrey : kWhite;
   }
 }

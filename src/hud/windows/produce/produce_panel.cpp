@@ -13,6 +13,7 @@
 #include "engine/ui/text.hpp"
 #include "floor/backyard/manufactory.hpp"
 #include "hud/windows/adorn/adorn_icon.hpp"
+#include "hud/windows/bag/item_pictures.hpp"
 #include "state/achieve_manager.hpp"
 #include "state/bean_manager.hpp"
 #include "tutorial/guide_manager.hpp"
@@ -41,7 +42,8 @@ void ProducePanel::Init() {
   if (!frameTitle) throw NotFoundError(root.path() + " has no title");
   title = &frameTitle->require<Multilingual>();
   level = root.requireAt<Text>("SubTitle/SubTitleTxt");
-  infoText = root.requireAt<Text>("InfoTxt");
+  infoText = root.requireAt<Text>("InfoRow/InfoTxt");
+  productIcon = root.requireAt<Image>("InfoRow/ProductIcon");
   cost = root.requireAt<Text>("Confirm/ConfirmInfo/Cost");
   costIcon = root.requireAt<Image>("Confirm/ConfirmInfo/CostIcon");
   icon = root.requireAt<Image>("IconBg/Icon");
@@ -70,6 +72,7 @@ void ProducePanel::UpdateUI() {
   level->setText("LV." + std::to_string(adorn.Level));
   icon->setSprite(AdornSprite(world(), AdornIcon(adorn, lv)));
   const Product& product = data.GetProduct(adorn.ItemGroup, lv);
+  productIcon->setSprite(ItemPictures::Product(world(), product));
   infoText->setText(Utils::FillPlaceholders(
       data.GetLanguageTxt("key_productedinfo"),
       {std::to_string(product.Level), data.GetLanguageTxt(product.Name), std::to_string(adorn.MakeTime)}));

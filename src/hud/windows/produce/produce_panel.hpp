@@ -24,7 +24,7 @@ class ProducePanel : public BasicWindow {
  public:
   Engine::Handle<Multilingual> title;
   Engine::Handle<Engine::Text> level, infoText, cost;
-  Engine::Handle<Engine::Image> icon, costIcon, confirmDisable;
+  Engine::Handle<Engine::Image> icon, costIcon, confirmDisable, productIcon;
   Engine::Handle<Engine::Button> confirm;
   // The context of the current show; empty when the window was opened with something else.
   std::optional<ProduceContext> produceContext;

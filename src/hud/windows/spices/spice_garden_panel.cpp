@@ -98,8 +98,10 @@ void SpicesGardenBagItem::OnClick() {
   if (store.GetSpicesNum(currentSpicesData->ID) < 1 || !store.SubOneSpices(currentSpicesData->ID)) return;
   panel_->Place(*slot, *currentSpicesData);
   GuideManager* guide = GuideManager::Instance;
-  if (guide && guide->RunWeakGuide && panel_->btPeiyu)
+  if (guide && guide->RunWeakGuide && panel_->btPeiyu) {
     guide->ShowDialog(panel_->btPeiyu->object().get<Image>(), "", 2, 0, 0, 0, nullptr);
+    panel_->plantHinted = true;
+  }
   panel_->RefreshSpicesItem();
 }
 
@@ -331,9 +333,15 @@ void XiangliaoyuanPanel::OnPlantClick() {
     planted.push_back(c.spices);
   }
   GuideManager* guide = GuideManager::Instance;
-  if (guide && guide->RunWeakGuide)
-    guide->ShowDialog(nullptr, "key_guid_307", 2, 0, 1, 0, [] {
-      if (GuideManager::Instance) GuideManager::Instance->HideDialog();
+  // The tap on the highlighted button has closed its hint already; the weak hint still goes on to the last words.
+  const bool hinted = plantHinted || (guide && guide->RunWeakGuide);
+  plantHinted = false;
+  if (guide && hinted)
+    world().post([] {
+      if (GuideManager* g = GuideManager::Instance)
+        g->ShowDialog(nullptr, "key_guid_307", 2, 0, 1, 0, [] {
+          if (GuideManager::Instance) GuideManager::Instance->HideDialog();
+        });
     });
   // The spices are planted now: the slots no longer hold anything to give back.
   store.PlantSpiceGarden(planted);

@@ -64,6 +64,8 @@ class XiangliaoyuanPanel : public BasicWindow {
   Engine::Handle<Engine::Object> btPeiyuGray;
   // Capsules a finish costs now.
   int subtCellNum = 0;
+  // The tutorial's finger points at the plant button.
+  bool plantHinted = false;
 
   void Init() override;
   void UpdateUI() override;
