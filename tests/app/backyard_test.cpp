@@ -47,7 +47,7 @@ std::string adornRow(int group, int level) {
          "\"FirstAdShowCount\":0}";
 }
 
-// The main scene over a save whose back yard is open: chair 100, the lotion works and the shelf at level 1.
+// The main scene over a save whose back yard is open: chair 100, the lotion and wig works and the shelf at level 1.
 class BackyardTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -71,7 +71,8 @@ class BackyardTest : public ::testing::Test {
     game->prefs().setInt(SceneLoading::kPrivacyKey, 1);
     game->prefs().setInt("Guide", 22);
     game->prefs().setText("TherapeuticCentre", "True");
-    game->prefs().setText("Adorn", "{" + adornRow(100, 1) + "," + adornRow(2700, 1) + "," + adornRow(2600, 1) + "}");
+    game->prefs().setText("Adorn", "{" + adornRow(100, 1) + "," + adornRow(2700, 1) + "," + adornRow(2800, 1) + "," +
+                                       adornRow(2600, 1) + "}");
     game->start("Start");
     for (int i = 0; i < 3000 && game->scenes().current() != "Main"; ++i) frames(1);
     ASSERT_EQ(game->scenes().current(), "Main");
@@ -176,6 +177,11 @@ TEST_F(BackyardTest, TheCapsuleFinishCostsByTimeLeftAndTakesNoneOnceTheWorkIsDon
   frames(5);
   ASSERT_TRUE(shown("Dialog3Panel"));
   EXPECT_EQ(dialogText("Dialog3Panel", "Cost/TimeSpeedNumber"), "1");
+  // The wig works, working too, leaves the open dialog's time to the lotion works.
+  store().SetAdornProductTime(2800, store().Now() + std::chrono::duration_cast<Ticks>(std::chrono::minutes(50)));
+  game->world().find("v2_backyard")->child("jiaFaZhiZao_2800_Server").require<manufactoryServerComponent>().Init();
+  frames(6);
+  EXPECT_EQ(dialogText("Dialog3Panel", "time").substr(0, 5), "00:14");
   shown("Dialog3Panel")->object().child("Confirm").require<Button>().click();
   frames(6);
   EXPECT_EQ(capsules(), 3);

@@ -54,8 +54,10 @@ def floor_drawing(name):
 def product_picture(stem, level):
     x, y, w, h = PROP_BOX
     cx, cy = x + w / 2, y + h / 2 + 6
-    back = D.join(D.circ(cx, cy, 66, BACKDROP[level - 1], 0),
-                  f'<g opacity="0.5">{D.circ(cx - 24, cy - 30, 20, "#FFFFFF", 0)}</g>')
+    # The soft round backdrop is a level group: the bag asks for every group, the shelf for level 0, where the
+    # product stands on its board without it.
+    back = D.lv(D.join(D.circ(cx, cy, 66, BACKDROP[level - 1], 0),
+                       f'<g opacity="0.5">{D.circ(cx - 24, cy - 30, 20, "#FFFFFF", 0)}</g>'), lo=1)
     stars = "" if level < 4 else D.join(D.sparkle(x + 14, y + 22, 9), D.sparkle(x + w - 10, y + 40, 7))
     body = D.join(back, D.shadow(cx, 224, 46, 7), GOODS[stem](level - 1), stars)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x} {y} {w} {h}" width="{w}" height="{h}" '

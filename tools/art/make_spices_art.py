@@ -87,11 +87,13 @@ def lavender_sprig():
 
 
 def rose():
-    return join(leaf(58, 118, 40, 16, -60), leaf(102, 118, 40, 16, 60),
-                circ(80, 80, 38, CORAL), path("M80 50 Q106 56 104 82 Q96 70 80 74 Q64 70 58 84 Q54 58 80 50 Z",
-                                              light(CORAL, .25), 3),
-                path("M66 86 Q80 66 96 86 Q88 98 80 90 Q72 98 66 86 Z", dark(CORAL, .1), 3),
-                line("M74 84 Q80 76 86 84", INK, 2.6), shine("M62 64 Q68 56 76 54", 4))
+    # A rose seen from above: a ring of soft outer petals, a deeper cup and the spiral of its heart.
+    outer = [circ(80 + 24 * math.cos(a), 84 + 22 * math.sin(a), 19, light(CORAL, .35), 3)
+             for a in [i * 2 * math.pi / 5 - math.pi / 2 for i in range(5)]]
+    return join(leaf(52, 124, 38, 15, -62), leaf(108, 124, 38, 15, 62), *outer,
+                circ(80, 84, 24, CORAL, 3.2),
+                line("M80 84 Q90 80 88 72 Q80 64 70 72 Q64 84 76 94 Q92 100 98 86", dark(CORAL, .3), 3),
+                shine("M62 64 Q68 56 76 54", 4))
 
 
 def lemon():

@@ -13,6 +13,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "floor/game_context.hpp"
 #include "floor/guests/guest_queue.hpp"
@@ -33,7 +34,16 @@ namespace {
 constexpr int kSlots = 3;
 constexpr int kFirstSpecialGroup = 1000;
 // The product pictures are drawn for the bag; on the shelf three stand side by side.
-constexpr float kProductScale = 0.42f;
+constexpr float kProductScale = 0.52f;
+
+// A product's picture as the shelf shows it: level 0 of its drawing, which leaves out the bag's round backdrop.
+const Sprite* ShelfPicture(World& world, const std::string& name) {
+  if (const std::vector<std::string>* family = Res::Instance ? Res::Instance->family(Res::RESTYPE::Products) : nullptr)
+    for (const std::string& path : *family)
+      if (path == name || path.ends_with("/" + name)) return &world.system<SpriteLibrary>().get(SpriteKey{path, 0});
+  Log::warning("no product picture {}", name);
+  return nullptr;
+}
 
 }  // namespace
 
@@ -138,11 +148,7 @@ void ZhanJiaServer::RefreshProducts() {
     Object& o = world().create("Product" + std::to_string(bean.posIdx), &object());
     SpriteRenderer& r = o.add<SpriteRenderer>();
     r.sortingOrder = 1;
-    const Sprite* sprite =
-        Res::Instance ? Res::Instance->GetSpriteByName(p.Icon + "_" + std::to_string(p.Level), Res::RESTYPE::Products)
-                      : nullptr;
-    if (!sprite) Log::warning("no product picture {}_{}", p.Icon, p.Level);
-    r.setSprite(sprite);
+    r.setSprite(ShelfPicture(world(), p.Icon + "_" + std::to_string(p.Level)));
     size_t slot = static_cast<size_t>(std::clamp(bean.posIdx, 0, kSlots - 1));
     if (slot < productPositions.size() && productPositions[slot]) {
       Object& at = *productPositions[slot];

@@ -37,6 +37,9 @@ using namespace Engine;
 namespace {
 
 constexpr float kFlySeconds = 0.3f;
+// The working building swells this much upwards and back, every so many seconds.
+constexpr float kHumScale = 1.035f;
+constexpr float kHumSeconds = 0.3f;
 constexpr const char* kBagButton = "MenuPanel/LeftMenu/SubLeftMenu/BigIcon";
 
 // Product groups and bag items that cannot finish a batch: the goods (below 1000) and the mail items 1001-1004.
@@ -129,7 +132,17 @@ void manufactoryServerComponent::Init() {
 }
 
 void manufactoryServerComponent::play(const std::string& prefix) {
-  if (Skeleton* s = skAnimation.get()) s->play(prefix + std::to_string(Level()), true, 0);
+  Skeleton* s = skAnimation.get();
+  if (!s) return;
+  s->play(prefix + std::to_string(Level()), true, 0);
+  // The building itself hums while it works: its drawing (the rig's parent) swells a little and back.
+  Object* art = s->object().parent();
+  if (!art) return;
+  Tweens& tweens = world().system<Tweens>();
+  tweens.kill(*art);
+  art->setLocalScale(1.f);
+  if (prefix == shengchan)
+    tweens.scale(*art, Vec3{1.f, kHumScale, 1.f}, kHumSeconds).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
 }
 
 void manufactoryServerComponent::ShowManuFactureBubble() {
@@ -180,7 +193,7 @@ Routine manufactoryServerComponent::refresh() {
     }
     std::string text = TimeLeftText(end - now);
     if (Text* t = countDown->timeText.get()) t->setText(text);
-    if (Dialog3Panel* d = Dialog3Panel::Instance; d && d->AdornName == object().name() && d->time)
+    if (Dialog3Panel* d = Dialog3Panel::Instance; d && d->IsShow() && d->AdornName == object().name() && d->time)
       d->time->setText(text);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "bridge/kelm_manager.hpp"
 #include "core/game_manager.hpp"
 #include "core/notify.hpp"
@@ -237,10 +239,20 @@ void XiangliaoXiaofanComponent::load(const Properties& p) {
   p.reference("bangAnim", [this](Engine::Object& o) { bangAnim = &o; });
 }
 
+void XiangliaoXiaofanComponent::start() {
+  if (bangAnim) callRest_ = bangAnim->localPosition();
+}
+
 void XiangliaoXiaofanComponent::update() {
   BeanManager* store = BeanManager::Instance;
   if (!store) return;
-  show(bangAnim, store->Now() >= store->GetSpicesShopResetTime());
+  const bool calling = store->Now() >= store->GetSpicesShopResetTime();
+  show(bangAnim, calling);
+  // The call bobs over her head while it shows.
+  if (calling && bangAnim) {
+    const float t = static_cast<float>(world().time().time);
+    bangAnim->setLocalPosition(callRest_ + Vec3{0, 0.12f * std::abs(std::sin(t * 3.f)), 0});
+  }
 }
 
 void XiangliaoXiaofanComponent::onTapped() {

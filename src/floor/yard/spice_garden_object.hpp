@@ -17,6 +17,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/core/math.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/clock.hpp"
 
@@ -68,9 +69,13 @@ class XiangliaoXiaofanComponent : public Engine::Component, public Engine::Press
   // The call for attention over the vendor.
   Engine::Handle<Engine::Object> bangAnim;
 
+  void start() override;
   void update() override;
   void onTapped() override;
   void load(const Engine::Properties& p) override;
+
+ private:
+  Engine::Vec3 callRest_{};
 };
 
 }  // namespace Lumen

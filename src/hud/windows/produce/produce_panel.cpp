@@ -95,9 +95,8 @@ void ProducePanel::OnConfirmClick() {
   store.SetAdornProductTime(adorn.Group,
                             store.Now() + std::chrono::duration_cast<Ticks>(std::chrono::minutes(adorn.MakeTime)));
   const Product& product = DataManager::Require().GetProduct(adorn.ItemGroup, store.GetAdornLv(adorn.Group));
-  auto produced = produceContext->produced;
+  if (produceContext->produced) produceContext->produced(product);
   close();
-  if (produced) produced(product);
 }
 
 void ProducePanel::BagDataModify(Bean bean, const std::string&) {

@@ -130,6 +130,7 @@ void XiangliaoyuanPanel::Init() {
   btPeiyu->onClick.add([this] { OnPlantClick(); }, this);
   btShouhuo->onClick.add([this] { GetRewarde(); }, this);
   btConfirm->onClick.add([this] { OnSpeedUpClick(); }, this);
+  root.requireAt<Button>("ToCompound")->onClick.add([this] { ClickJinglian(); }, this);
 
   Engine::Object& content = root.child("Seedlings/Viewport/Content");
   auto& layouts = world().system<Layouts>();
@@ -371,6 +372,12 @@ void XiangliaoyuanPanel::OnSpeedUpClick() {
   if (KelmManager::Instance) KelmManager::Instance->Event_capsule_use("cultivate", need);
   store.SetSpiceGardenGrowthTime(now);
   RefreshProgress();
+}
+
+void XiangliaoyuanPanel::ClickJinglian() {
+  if (!UIManagers) return;
+  Windows* shown = UIManagers->GetShowedWindow();
+  UIManagers->ShowWindow(shown ? shown->object().name() : "", "CompoundPanel", {});
 }
 
 void XiangliaoyuanPanel::flyHome(size_t slot, int spiceId, int count) {

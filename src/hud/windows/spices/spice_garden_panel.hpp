@@ -84,6 +84,8 @@ class XiangliaoyuanPanel : public BasicWindow {
   void OnPlantClick();
   void OnSpeedUpClick();
   void GetRewarde();
+  // The way on to perfume compounding.
+  void ClickJinglian();
   // The first free open slot, or null.
   CompoundContext* FreeSlot();
   // Shows `row` in slot `slot` as placed.
