@@ -3,7 +3,7 @@
 the perfume workshop and the sachet stall (the building icons' drawings, stood on their base at floor size, level
 groups and all, so floor and list never drift apart), the truck's bay, the truck at each level, the train, the
 station's signal light, the stand's bubble and gavel and the workshop's steam; and the rigs that move them
-(skeletons/scene/train, truck, signal, steam, auction_bubble) and the compounding window's two animations
+(skeletons/scene/train, truck, signal, steam, auction_bubble, glints) and the compounding window's two animations
 (skeletons/ui/perfume_compound with its reveal event, skeletons/ui/perfume_light).
 Writes under assets/art/scene/ and assets/skeletons/."""
 import math
@@ -134,6 +134,7 @@ def glint():
 
 def keys(tag, frames, curve=None):
     # Keys at the same time: the later one stands.
+    frames = [(round(f[0], 3), *f[1:]) for f in frames]
     frames = [f for i, f in enumerate(frames) if i + 1 == len(frames) or frames[i + 1][0] != f[0]]
     out = []
     for t, *v in frames:
@@ -222,6 +223,20 @@ def steam_rig():
     return rig("Steam and a heart rising from the workshop's flasks while it works.", bones, slots, atts, [("daiji", 3, body)])
 
 
+def glints_rig():
+    # Three glints over the sachet stall's bags, twinkling one after another.
+    bones = [(f"g{i}", f' x="{x}" y="{y}"') for i, (x, y) in enumerate(((-60, 120), (10, 150), (70, 110)))]
+    slots = [(f"g{i}", f"g{i}", "glint") for i in range(3)]
+    atts = [(f"g{i}", "glint", "scene/quarter/glint", 0, 0, 40, 40) for i in range(3)]
+    body = ""
+    for i in range(3):
+        t0 = 0.6 * i
+        body += (f'<bone name="g{i}">{keys("scale", [(0, 0.2, 0.2), (t0, 0.2, 0.2), (t0 + 0.3, 1, 1), (t0 + 0.6, 0.2, 0.2), (1.8, 0.2, 0.2)])}'
+                 f'{keys("rotate", [(0, 0), (1.8, 90)])}</bone>'
+                 f'<slot name="g{i}">{keys("color", [(0, "#ffffff00"), (t0, "#ffffff00"), (t0 + 0.3, "#ffffffff"), (t0 + 0.6, "#ffffff00"), (1.8, "#ffffff00")])}</slot>')
+    return rig("Glints twinkling over the sachet stall.", bones, slots, atts, [("daiji", 1.8, body)])
+
+
 def auction_bubble_rig():
     bob = keys("translate", [(0, 0, 0), (0.7, 0, 10), (1.4, 0, 0)], "bezier:0.4,0,0.6,1")
     return rig("The stand's invitation bubble, bobbing.", [("b", "")], [("b", "b", "bubble")],
@@ -286,7 +301,7 @@ def main():
     (SK / "scene").mkdir(parents=True, exist_ok=True)
     (SK / "ui").mkdir(parents=True, exist_ok=True)
     rigs = {"scene/train": train_rig(), "scene/truck": truck_rig(), "scene/signal": signal_rig(),
-            "scene/steam": steam_rig(), "scene/auction_bubble": auction_bubble_rig(),
+            "scene/steam": steam_rig(), "scene/auction_bubble": auction_bubble_rig(), "scene/glints": glints_rig(),
             "ui/perfume_compound": compound_rig(), "ui/perfume_light": light_rig()}
     for name, text in rigs.items():
         (SK / f"{name}.xml").write_text(text)

@@ -18,7 +18,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* kBagButton = "SubLeftMenu/BigIcon";
+// The bag button of the HUD's left column.
+constexpr const char* kBagButton = "BigIcon";
 constexpr float kScatter = 70, kScatterSeconds = 0.7f, kToBagSeconds = 0.3f, kIconSize = 110;
 
 }  // namespace
@@ -26,12 +27,13 @@ constexpr float kScatter = 70, kScatterSeconds = 0.7f, kToBagSeconds = 0.3f, kIc
 void FlyToBag(World& world, Vec3 from, const std::vector<const Sprite*>& pictures) {
   MenuPanel* menu = MenuPanel::Instance;
   if (!menu || !menu->Left || pictures.empty()) return;
-  Object& panel = menu->Left->object();
-  RectTransform& into = *menu->Left;
+  // The icons fly over the whole HUD: the left column lays out its own children.
+  Object& panel = menu->object();
+  RectTransform& into = RectTransform::of(panel);
   View view = world.findSystem<WorldPass>() ? world.system<WorldPass>().view() : View{};
   Vec2 start = into.screenToLocal(view.toScreen({from.x, from.y}));
   Vec2 bag = start;
-  if (Object* button = panel.find(kBagButton))
+  if (Object* button = menu->Left->object().find(kBagButton))
     if (auto* rect = button->get<RectTransform>()) {
       Rect r = rect->screenRect();
       bag = into.screenToLocal({r.x + r.w / 2, r.y + r.h / 2});
@@ -50,9 +52,15 @@ void FlyToBag(World& world, Vec3 from, const std::vector<const Sprite*>& picture
     float angle = random.unit() * 6.2831853f, reach = std::sqrt(random.unit()) * kScatter;
     Vec3 scatter{start.x + std::cos(angle) * reach, start.y + kScatter * 0.6f + std::sin(angle) * reach, 0};
     Handle<Object> held(&icon);
+    // The layout places a rectangle by its anchored position: the flight moves that, by the way from the start.
+    RectTransform* rect = &RectTransform::of(icon);
+    Vec2 anchored = rect->anchoredPosition;
+    auto at = [rect, anchored, start](Vec2 local) { return anchored + (local - start); };
+    auto get = [rect] { return rect->anchoredPosition; };
+    auto set = [rect](Vec2 v) { rect->anchoredPosition = v; };
     tweens.sequence(icon)
-        .append(tweens.localMove(icon, scatter, kScatterSeconds).ease(Ease::OutBack))
-        .append(tweens.localMove(icon, {bag.x, bag.y, 0}, kToBagSeconds).ease(Ease::InQuad))
+        .append(tweens.to(icon, get, set, at({scatter.x, scatter.y}), kScatterSeconds).ease(Ease::OutBack))
+        .append(tweens.to(icon, get, set, at(bag), kToBagSeconds).ease(Ease::InQuad))
         .appendCallback([held] {
           if (held) held->destroy();
         });

@@ -4,6 +4,7 @@
 #include "core/widgets/language_texts.hpp"
 #include "core/widgets/multilingual.hpp"
 #include "core/windows/ui_managers.hpp"
+#include "engine/anim/skeleton.hpp"
 #include "engine/anim/skeleton_data.hpp"
 #include "engine/anim/skeleton_graphic.hpp"
 #include "engine/core/errors.hpp"
@@ -26,8 +27,9 @@ using namespace Engine;
 
 namespace {
 
-// The perfume machine of the floor, where the perfumes made set off for the bag.
+// The perfume machine of the floor, where the perfumes made set off for the bag, and its worker, who cheers them.
 constexpr const char* kMachine = "v3_infrastructure/Areas/PerfumeMachine";
+constexpr const char* kWorker = "Floor/AreaArt/PerfumeWorkshop3900/Worker";
 
 void clearChildren(Engine::Object& content) {
   for (Engine::Object* child : std::vector<Engine::Object*>(content.children())) child->destroy();
@@ -420,6 +422,11 @@ void CompoundPanel::WindowHided() {
   std::vector<const Sprite*> pictures;
   for (const Perfume* made : perfumes) pictures.push_back(PerfumePicture(made->ID));
   FlyToBag(world(), machine->position(), pictures);
+  if (Engine::Object* worker = world().find(kWorker))
+    if (auto* figure = worker->get<Skeleton>(); figure && worker->activeInHierarchy()) {
+      figure->play("kaixin", false);
+      figure->state().addAnimation(0, "daiji", true);
+    }
 }
 
 }  // namespace Lumen
