@@ -54,6 +54,7 @@
 #include "floor/yard/cats.hpp"
 #include "floor/yard/decorations.hpp"
 #include "floor/yard/garbage.hpp"
+#include "floor/yard/quarter_tip.hpp"
 #include "floor/yard/spice_garden_object.hpp"
 #include "floor/yard/tip_counter.hpp"
 
@@ -129,6 +130,7 @@ void registerFloorTypes(Engine::Layouts& layouts) {
   layouts.registerType<XiaoFeiPanelController>("XiaoFeiPanelController");
   layouts.registerType<BackYardLock>("BackYardLock");
   layouts.registerType<XiangShuiLock>("XiangShuiLock");
+  layouts.registerType<XiangliaozhongxinTipPanel>("XiangliaozhongxinTipPanel");
   layouts.registerType<XiangliaoyuanComponent>("XiangliaoyuanComponent");
   layouts.registerType<XiangliaoXiaofanComponent>("XiangliaoXiaofanComponent");
   layouts.registerType<DecorationManager>("DecorationManager");
