@@ -1,5 +1,5 @@
-// The back yard in the real game: a manufactory's batch from the production window to the bag, its capsule finish,
-// and the display shelf taking products and customers using them up.
+// The back yard in the real game: a manufactory's batch from the production window to the bag, its capsule finish
+// (and the spice garden's, which is the same), and the display shelf taking products and customers using them up.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -32,6 +32,7 @@
 #include "floor/guests/tourist.hpp"
 #include "floor/guests/tourists_manager.hpp"
 #include "floor/stations/service.hpp"
+#include "floor/yard/spice_garden_object.hpp"
 #include "state/bean_manager.hpp"
 
 using namespace Lumen;
@@ -308,6 +309,25 @@ TEST_F(BackyardTest, CustomersUseUpAProductAfterItsUsesAndTheUsesSurviveARestart
   EXPECT_TRUE(store().GetAllProductBeans().empty());
   s.RefreshProducts();
   EXPECT_TRUE(s.sceneProductList.empty());
+}
+
+TEST_F(BackyardTest, TheGardensCapsuleFinishChargesTheCountShownAtTheTap) {
+  store().SetAdornLv(3600, 1);
+  store().PlantSpiceGarden({&DataManager::Require().GetSpices(1)});
+  store().SetSpiceGardenGrowthTime(store().Now() + std::chrono::duration_cast<Ticks>(std::chrono::minutes(20)));
+  store().AddBagBeanNum(1005, -1, 5 - capsules(), 1);
+  auto& garden = game->world().find("v3_infrastructure")->findDeep("xiangliaoyuan")->require<XiangliaoyuanComponent>();
+  garden.SpeedUp();
+  frames(5);
+  ASSERT_TRUE(shown("Dialog3Panel"));
+  EXPECT_EQ(dialogText("Dialog3Panel", "Cost/TimeSpeedNumber"), "2");
+  // Eight minutes left at the confirm would cost one; the dialog said two, and two are taken.
+  clock.advance(std::chrono::minutes(12));
+  frames(2);
+  shown("Dialog3Panel")->object().child("Confirm").require<Button>().click();
+  frames(5);
+  EXPECT_EQ(capsules(), 3);
+  EXPECT_LE(store().GetSpiceGardenGrowthTime(), store().Now());
 }
 
 }  // namespace

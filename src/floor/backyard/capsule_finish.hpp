@@ -1,7 +1,7 @@
 #pragma once
 // Finishing a running timer at once for time capsules (a manufactory's production, the spice garden's growth): the
-// player sees the time left and the capsules it costs, and confirms; with too few capsules he is told how many are
-// missing and offered the shop instead.
+// player sees the time left and the capsules it costs, and confirms (or, from a window's own speed-up button, the
+// finish happens at the tap); with too few capsules he is told how many are missing and offered the shop instead.
 //
 //   CapsuleFinish offer;
 //   offer.needed = Utils::NeedTimeSpeed(end - now);
@@ -24,6 +24,8 @@ struct CapsuleFinish {
   int needed = 1;
   // The time left as the timer shows it, and the building whose timer it is (the capsule dialog's `AdornName`).
   std::string timeText, adornName;
+  // The window shown when the offer is made, handed on to the dialogs as their calling window.
+  std::string calling;
   // False once the timer has run out by itself: a confirm then takes nothing.
   std::function<bool()> running;
   // Takes that many capsules; false when they could not be taken, and nothing is finished then.
@@ -39,5 +41,8 @@ bool TakeCapsules(int n);
 // Opens the capsule dialog with the offer when enough capsules are held, else the shop offer naming the missing
 // count (and ten gems for each).
 void OfferCapsuleFinish(CapsuleFinish offer);
+// The same finish with no confirmation: done at once when enough capsules are held, else the shop offer. False
+// when nothing was finished.
+bool FinishWithCapsules(const CapsuleFinish& offer);
 
 }  // namespace Lumen

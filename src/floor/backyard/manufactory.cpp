@@ -8,6 +8,7 @@
 #include "core/sound/sound_manager.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/tables/table_errors.hpp"
+#include "core/utils/countdown.hpp"
 #include "core/utils/utils.hpp"
 #include "core/windows/bag_item_context.hpp"
 #include "core/windows/dialogs.hpp"
@@ -63,8 +64,8 @@ const char* manufactoryServerComponent::Place(int group) {
 }
 
 std::string manufactoryServerComponent::TimeLeftText(Ticks left) {
-  int64_t s = std::max<int64_t>(std::chrono::duration_cast<std::chrono::seconds>(left).count(), 0);
-  return fmt::format("{:02}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60);
+  // Whole seconds, rounded down.
+  return FormatCountdown(std::chrono::duration_cast<std::chrono::seconds>(left).count());
 }
 
 void manufactoryServerComponent::load(const Properties& p) {

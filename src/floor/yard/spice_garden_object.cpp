@@ -1,13 +1,12 @@
 #include "floor/yard/spice_garden_object.hpp"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "bridge/kelm_manager.hpp"
 #include "core/game_manager.hpp"
 #include "core/notify.hpp"
 #include "core/res/res.hpp"
+#include "core/utils/countdown.hpp"
 #include "core/utils/utils.hpp"
 #include "core/widgets/language_texts.hpp"
 #include "core/windows/dialogs.hpp"
@@ -19,6 +18,7 @@
 #include "engine/render/sprite_library.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text.hpp"
+#include "floor/backyard/capsule_finish.hpp"
 #include "floor/staff/postman_countdown.hpp"
 #include "floor/visuals/building_tap.hpp"
 #include "state/bean_manager.hpp"
@@ -29,20 +29,6 @@ namespace Lumen {
 using namespace Engine;
 
 namespace {
-
-constexpr int kTimeCapsule = 1005;
-
-std::string countdownText(int64_t seconds) {
-  seconds = std::max<int64_t>(0, seconds);
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
-// Whole seconds left, rounded up, as the windows count.
-int64_t secondsLeft(LocalTime now, LocalTime end) {
-  if (end <= now) return 0;
-  const int64_t ticks = (end - now).count();
-  return (ticks + LocalTime::kTicksPerSecond - 1) / LocalTime::kTicksPerSecond;
-}
 
 void show(const Handle<Engine::Object>& o, bool on) {
   if (o && o->activeSelf() != on) o->setActive(on);
@@ -168,7 +154,7 @@ void XiangliaoyuanComponent::Timer() {
     const LocalTime now = store->Now(), end = store->GetSpiceGardenGrowthTime();
     const double total = store->GetSpiceGrowthNeedSecond();
     const double left = std::chrono::duration<double>(end - now).count();
-    setCountdown(countdownText(secondsLeft(now, end)));
+    setCountdown(FormatCountdown(SecondsLeft(now, end)));
     setCrops(SpiceGarden::StageAt(total - left, total));
     isRipe_ = false;
     return;
@@ -188,33 +174,25 @@ void XiangliaoyuanComponent::SpeedUp() {
   if (!ui) return;
   const LocalTime now = store.Now(), end = store.GetSpiceGardenGrowthTime();
   if (end <= now) return;
-  const int need = Utils::NeedTimeSpeed(std::chrono::duration<double>(end - now));
-  const int have = store.GetBagBeanNum(kTimeCapsule, -1);
-  if (have < need) {
-    const int missing = need - have;
-    ui->ShowWindow(shownWindow(), "Dialog2Panel",
-                   std::string(Utils::FillPlaceholders(Localise("key_qsjn"),
-                                                       {std::to_string(missing), std::to_string(missing * 10)})));
-    return;
-  }
-  Dialog3Panel* dialog = Dialog3Panel::Instance;
-  if (!dialog) return;
-  dialog->AdornName = object().name();
-  if (dialog->time) dialog->time->setText(countdownText(secondsLeft(now, end)));
-  Dialog3Panel::TimeSpeedCount(need);
+  CapsuleFinish offer;
+  offer.needed = Utils::NeedTimeSpeed(std::chrono::duration<double>(end - now));
+  offer.timeText = FormatCountdown(SecondsLeft(now, end));
+  offer.adornName = object().name();
+  offer.calling = shownWindow();
+  // Finished while the dialog was up: nothing is taken, nothing changes.
+  offer.running = [] {
+    BeanManager& s = BeanManager::Require();
+    return s.GetSpiceGardenState() == SpiceGarden::Growing && s.Now() < s.GetSpiceGardenGrowthTime();
+  };
+  offer.take = TakeCapsules;
   Handle<XiangliaoyuanComponent> self(this);
-  ui->ShowWindow(shownWindow(), "Dialog3Panel", WindowAction([self] {
-                   BeanManager& s = BeanManager::Require();
-                   // Finished while the dialog was up, or the capsules are gone: nothing is taken, nothing changes.
-                   if (s.GetSpiceGardenState() != SpiceGarden::Growing || s.GetSpiceGardenGrowthTime() <= s.Now())
-                     return;
-                   const int n =
-                       Utils::NeedTimeSpeed(std::chrono::duration<double>(s.GetSpiceGardenGrowthTime() - s.Now()));
-                   if (!s.AddBagBeanNum(kTimeCapsule, -1, -n, 1)) return;
-                   if (KelmManager::Instance) KelmManager::Instance->Event_capsule_use("cultivate", n);
-                   s.SetSpiceGardenGrowthTime(s.Now());
-                   if (self) self->Timer();
-                 }));
+  offer.finish = [self, n = offer.needed] {
+    BeanManager& s = BeanManager::Require();
+    if (KelmManager::Instance) KelmManager::Instance->Event_capsule_use("cultivate", n);
+    s.SetSpiceGardenGrowthTime(s.Now());
+    if (self) self->Timer();
+  };
+  OfferCapsuleFinish(std::move(offer));
 }
 
 void XiangliaoyuanComponent::onTapped() {

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "core/scenes/canvas_m.hpp"
 #include "core/utils/game_services.hpp"
+#include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/render/world_pass.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "floor/pickups/ui_placement.hpp"
 #include "hud/menu_panel.hpp"
 
 namespace Lumen {
@@ -18,53 +18,59 @@ using namespace Engine;
 
 namespace {
 
-// The bag button of the HUD's left column.
-constexpr const char* kBagButton = "BigIcon";
-constexpr float kScatter = 70, kScatterSeconds = 0.7f, kToBagSeconds = 0.3f, kIconSize = 110;
+constexpr const char* kPicture = "Prefabs/UI/Signin/ItemImage";
+// In units of the canvas (`CanvasM::WorldUnit`): how far from its start a picture lands, and how high it hops.
+constexpr float kReach = 1.2f, kHopHeight = 0.6f;
+constexpr int kHops = 2;
+constexpr float kHopSeconds = 0.7f, kToTargetSeconds = 0.3f;
 
 }  // namespace
 
-void FlyToBag(World& world, Vec3 from, const std::vector<const Sprite*>& pictures) {
+Object* BagButton() {
   MenuPanel* menu = MenuPanel::Instance;
-  if (!menu || !menu->Left || pictures.empty()) return;
-  // The icons fly over the whole HUD: the left column lays out its own children.
-  Object& panel = menu->object();
-  RectTransform& into = RectTransform::of(panel);
-  View view = world.findSystem<WorldPass>() ? world.system<WorldPass>().view() : View{};
-  Vec2 start = into.screenToLocal(view.toScreen({from.x, from.y}));
-  Vec2 bag = start;
-  if (Object* button = menu->Left->object().find(kBagButton))
-    if (auto* rect = button->get<RectTransform>()) {
-      Rect r = rect->screenRect();
-      bag = into.screenToLocal({r.x + r.w / 2, r.y + r.h / 2});
-    }
-  Random& random = world.system<GameServices>().random;
+  if (!menu || !menu->Left) return nullptr;
+  Object& left = menu->Left->object();
+  if (Object* bag = left.find("SubLeftMenu/BigIcon")) return bag;
+  return left.findDeep("BigIcon");
+}
+
+void HopToTarget(Object& layer, Vec3 from, const Sprite* picture, Object* target, std::function<void()> landed) {
+  World& world = layer.world();
+  Object& icon = world.system<Layouts>().instantiate(kPicture, &layer);
+  icon.setLocalScale(1.f);
+  icon.setPosition(from);
+  if (picture)
+    if (Image* image = icon.get<Image>()) image->setSprite(picture);
+  GameServices* services = world.findSystem<GameServices>();
+  const float angle = services ? static_cast<float>(services->random.unit()) * 6.2831853f : 0.f;
+  const float radius = services ? std::sqrt(static_cast<float>(services->random.unit())) : 0.f;
+  const float unit = CanvasM::Instance ? CanvasM::Instance->WorldUnit() : 1.f;
+  const Vec3 near{from.x + std::cos(angle) * radius * kReach * unit, from.y + std::sin(angle) * radius * kReach * unit,
+                  from.z};
   auto& tweens = world.system<Tweens>();
-  for (const Sprite* picture : pictures) {
-    Object& icon = world.create("ItemImage", &panel);
-    RectTransform::of(icon).sizeDelta = {kIconSize, kIconSize};
-    Image& image = icon.add<Image>();
-    image.setSprite(picture);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    icon.setLocalScale(1.f);
-    PlaceUi(icon, start);
-    float angle = random.unit() * 6.2831853f, reach = std::sqrt(random.unit()) * kScatter;
-    Vec3 scatter{start.x + std::cos(angle) * reach, start.y + kScatter * 0.6f + std::sin(angle) * reach, 0};
-    Handle<Object> held(&icon);
-    // The layout places a rectangle by its anchored position: the flight moves that, by the way from the start.
-    RectTransform* rect = &RectTransform::of(icon);
-    Vec2 anchored = rect->anchoredPosition;
-    auto at = [rect, anchored, start](Vec2 local) { return anchored + (local - start); };
-    auto get = [rect] { return rect->anchoredPosition; };
-    auto set = [rect](Vec2 v) { rect->anchoredPosition = v; };
-    tweens.sequence(icon)
-        .append(tweens.to(icon, get, set, at({scatter.x, scatter.y}), kScatterSeconds).ease(Ease::OutBack))
-        .append(tweens.to(icon, get, set, at(bag), kToBagSeconds).ease(Ease::InQuad))
-        .appendCallback([held] {
-          if (held) held->destroy();
+  Handle<Object> flying(&icon), goal(target);
+  tweens.sequence(&icon)
+      .append(tweens.jump(icon, near, kHopHeight * unit, kHops, kHopSeconds))
+      .appendCallback([flying, goal, landed, &tweens] {
+        if (!flying || !goal) {
+          if (flying) flying->destroy();
+          if (landed) landed();
+          return;
+        }
+        tweens.move(*flying, goal->position(), kToTargetSeconds).onComplete([flying, landed] {
+          if (flying) flying->destroy();
+          if (landed) landed();
         });
-  }
+      });
+}
+
+void FlyToBag(Vec3 from, const std::vector<const Sprite*>& pictures) {
+  MenuPanel* menu = MenuPanel::Instance;
+  Object* bag = BagButton();
+  if (!menu || !bag || pictures.empty()) return;
+  // The pictures fly over the whole HUD: the left column lays out its own children.
+  const Vec3 start = CanvasM::Instance ? CanvasM::Instance->FromScene(from) : bag->position();
+  for (const Sprite* picture : pictures) HopToTarget(menu->object(), start, picture, bag);
 }
 
 }  // namespace Lumen

@@ -1,7 +1,5 @@
 #include "hud/window_parts/countdown_text.hpp"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "engine/core/errors.hpp"
@@ -13,17 +11,6 @@
 namespace Lumen {
 
 using namespace Engine;
-
-int64_t SecondsLeft(LocalTime now, LocalTime end) {
-  int64_t ticks = (end - now).count();
-  if (ticks <= 0) return 0;
-  return (ticks + LocalTime::kTicksPerSecond - 1) / LocalTime::kTicksPerSecond;
-}
-
-std::string FormatCountdown(int64_t seconds) {
-  if (seconds < 0) seconds = 0;
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
 
 void CountdownText::load(const Properties& p) { format = p.text("format"); }
 

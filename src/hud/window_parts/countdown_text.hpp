@@ -13,15 +13,11 @@
 #include <string>
 
 #include "core/channel.hpp"
+#include "core/utils/countdown.hpp"
 #include "engine/core/component.hpp"
 #include "engine/platform/clock.hpp"
 
 namespace Lumen {
-
-// Whole seconds left from `now` until `end`, rounded up (so 0.2 s left still reads 00:00:01), and 0 once past.
-int64_t SecondsLeft(Engine::LocalTime now, Engine::LocalTime end);
-// "HH:MM:SS" for a number of seconds; negative counts as 0, hours run past 24 and past 99 (100:00:00).
-std::string FormatCountdown(int64_t seconds);
 
 class CountdownText final : public Engine::Component {
  public:

@@ -34,7 +34,13 @@ constexpr int kPostman = 800;
 constexpr const char* kMailItem = "Prefabs/UI/Mail/MailItem";
 constexpr const char* kMijiItem = "Prefabs/UI/Mail/MijiItem";
 
-std::vector<int> groupsOf(const std::string& claim) {
+void nativePicture(Image& image, const Sprite* sprite) {
+  image.setSprite(sprite);
+  if (sprite) image.setNativeSize();
+}
+}  // namespace
+
+std::vector<int> LetterClaimGroups(const std::string& claim) {
   std::vector<int> out;
   size_t from = 0;
   while (from <= claim.size()) {
@@ -45,12 +51,6 @@ std::vector<int> groupsOf(const std::string& claim) {
   }
   return out;
 }
-
-void nativePicture(Image& image, const Sprite* sprite) {
-  image.setSprite(sprite);
-  if (sprite) image.setNativeSize();
-}
-}  // namespace
 
 bool MailTutorialRuns() { return !BeanManager::Require().GetAdornBean(MailBoxPanel::kTutorialFlagGroup).FirstUse; }
 
@@ -113,7 +113,7 @@ bool MijiItem::SetData(const Letter& row) {
   currentLetter = &row;
   currentLetterBean = &store.GetAllLetterBean(row.ID);
   letterName->SetKey(row.Name);
-  const std::vector<int> groups = groupsOf(row.ProductClaim1);
+  const std::vector<int> groups = LetterClaimGroups(row.ProductClaim1);
   const bool owned = currentLetterBean->getteMiJi || currentLetterBean->getted;
   if (owned) {
     btnTxt->SetKey("key_huoqumiji");

@@ -7,6 +7,7 @@
 //   UIManagers::Instance->ShowWindow("", "MailInfoPanel", &letterRow);
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/windows/windows.hpp"
 
@@ -100,5 +101,7 @@ class MailInfoPanel : public BasicWindow {
 
 // Whether the back yard's first steps still run (the postman has never been sent).
 bool MailTutorialRuns();
+// The product groups a letter's claim names, "2700,1001" -> {2700, 1001}; a part that is no number reads 0.
+std::vector<int> LetterClaimGroups(const std::string& claim);
 
 }  // namespace Lumen

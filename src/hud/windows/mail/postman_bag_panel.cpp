@@ -36,18 +36,6 @@ constexpr const char* kMiJiItem = "Prefabs/UI/Mail/MailMiJiItem";
 const Color kGrey{0.55f, 0.55f, 0.55f, 0.8f};
 const Color kWhite{1, 1, 1, 1};
 
-std::vector<int> groupsOf(const std::string& claim) {
-  std::vector<int> out;
-  size_t from = 0;
-  while (from <= claim.size()) {
-    const size_t comma = claim.find(',', from);
-    out.push_back(std::atoi(claim.substr(from, comma == std::string::npos ? std::string::npos : comma - from).c_str()));
-    if (comma == std::string::npos) break;
-    from = comma + 1;
-  }
-  return out;
-}
-
 void startPostman() {
   if (PostmanLink::TuiXiaoYuanStart)
     PostmanLink::TuiXiaoYuanStart();
@@ -247,7 +235,7 @@ void PostManBagPanel::AutoAddItem(const Letter& letter, MailMiJiItem& row) {
   }
   BeanManager& store = BeanManager::Require();
   DataManager& data = DataManager::Require();
-  for (int group : groupsOf(letter.ProductClaim1)) {
+  for (int group : LetterClaimGroups(letter.ProductClaim1)) {
     int level = group > 1000 ? -1 : 1;
     bool found = false;
     int best = 0;

@@ -1,13 +1,10 @@
 #include "hud/windows/pary/pary_panel.hpp"
 
-#include <fmt/format.h>
-
-#include <cmath>
-
 #include "bridge/kelm_manager.hpp"
 #include "core/scenes/canvas_m.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/utils/collection_extensions.hpp"
+#include "core/utils/countdown.hpp"
 #include "core/utils/utils.hpp"
 #include "core/widgets/language_texts.hpp"
 #include "core/widgets/multilingual.hpp"
@@ -23,6 +20,7 @@
 #include "engine/ui/text.hpp"
 #include "hud/menu_panel.hpp"
 #include "hud/window_parts/advert_choice.hpp"
+#include "hud/window_parts/bag_flight.hpp"
 #include "hud/windows/bag/item_pictures.hpp"
 #include "hud/windows/pary/wish_animation.hpp"
 #include "state/achieve_manager.hpp"
@@ -36,7 +34,6 @@ using namespace Engine;
 namespace {
 constexpr int kCurrencyPrizes = 2000;
 constexpr int kFirstAdvertWishes = 3;
-constexpr const char* kItemImage = "Prefabs/UI/Signin/ItemImage";
 
 struct Prize {
   int group, level;
@@ -44,10 +41,6 @@ struct Prize {
 constexpr Prize kFirstAdvertPrizes[kFirstAdvertWishes] = {{100, 1}, {600, 1}, {1003, -1}};
 constexpr int kFourthWishPrizes[] = {1001, 1002, 1003, 1004};
 
-std::string clock(int64_t seconds) {
-  seconds = std::max<int64_t>(seconds, 0);
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
 }  // namespace
 
 void ParyPanel::load(const Properties& p) {
@@ -164,7 +157,7 @@ void ParyPanel::countDown() {
     return;
   }
   const int64_t left = std::chrono::duration_cast<std::chrono::seconds>(reset - store.Now()).count();
-  cdTimeText->setText(Localise("key_xyccdtime") + clock(left));
+  cdTimeText->setText(Localise("key_xyccdtime") + FormatCountdown(left));
 }
 
 void ParyPanel::WindowHided() {
@@ -303,40 +296,16 @@ void ParyPanel::flyPrize(const Product& won) {
   const bool currency = won.Group >= kCurrencyPrizes;
   Engine::Object* target =
       currency ? (hud->Top ? hud->Top->object().find(won.CurrencyType == 2 ? "Prestige" : "Silver") : nullptr)
-               : left.find("SubLeftMenu/BigIcon");
-  Engine::Object& picture = world().system<Layouts>().instantiate(kItemImage, &left);
-  picture.setLocalScale(1.f);
-  if (Image* image = picture.get<Image>()) {
-    const Sprite* sprite =
-        currency ? &world().system<SpriteLibrary>().get(won.CurrencyType == 2 ? "ui/icon_prestige" : "ui/icon_silver")
-                 : ItemPictures::Product(world(), won);
-    image->setSprite(sprite);
-  }
+               : BagButton();
+  const Sprite* picture =
+      currency ? &world().system<SpriteLibrary>().get(won.CurrencyType == 2 ? "ui/icon_prestige" : "ui/icon_silver")
+               : ItemPictures::Product(world(), won);
   // From the pool on screen.
   Vec3 from = left.position();
   if (start && CanvasM::Instance) from = CanvasM::Instance->FromScene(start->position());
-  picture.setPosition(from);
-  Random& rng = SharedRandom();
-  const float angle = static_cast<float>(rng.unit()) * 6.2831853f;
-  const float radius = std::sqrt(static_cast<float>(rng.unit()));
-  const float unit = CanvasM::Instance ? CanvasM::Instance->WorldUnit() : 1.f;
-  const Vec3 to{from.x + std::cos(angle) * radius * 1.2f * unit, from.y + std::sin(angle) * radius * 1.2f * unit, 0};
-  auto& tweens = world().system<Tweens>();
-  Handle<Engine::Object> flying(&picture), goal(target);
-  tweens.sequence(&picture)
-      .append(tweens.jump(picture, to, 0.6f * unit, 2, 0.7f))
-      .appendCallback([flying, goal, self, &tweens] {
-        if (!flying) return;
-        if (!goal) {
-          flying->destroy();
-          if (self) self->product = nullptr;
-          return;
-        }
-        tweens.move(*flying, goal->position(), 0.3f).onComplete([flying, self] {
-          if (flying) flying->destroy();
-          if (self) self->product = nullptr;
-        });
-      });
+  HopToTarget(left, from, picture, target, [self] {
+    if (self) self->product = nullptr;
+  });
   if (currency) riseAmount(from, won.MakeCurrency);
 }
 

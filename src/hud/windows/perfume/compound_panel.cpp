@@ -421,7 +421,7 @@ void CompoundPanel::WindowHided() {
   if (!machine) return;
   std::vector<const Sprite*> pictures;
   for (const Perfume* made : perfumes) pictures.push_back(PerfumePicture(made->ID));
-  FlyToBag(world(), machine->position(), pictures);
+  FlyToBag(machine->position(), pictures);
   if (Engine::Object* worker = world().find(kWorker))
     if (auto* figure = worker->get<Skeleton>(); figure && worker->activeInHierarchy()) {
       figure->play("kaixin", false);

@@ -1,12 +1,10 @@
 #include "hud/windows/signin/signin_item.hpp"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "bridge/kelm_manager.hpp"
 #include "core/res/res.hpp"
 #include "core/scenes/canvas_m.hpp"
-#include "core/utils/game_services.hpp"
 #include "core/utils/utils.hpp"
 #include "core/widgets/language_texts.hpp"
 #include "engine/core/errors.hpp"
@@ -15,12 +13,12 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_library.hpp"
-#include "engine/tween/tweens.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "floor/camera/zoom_in_zoom_out.hpp"
 #include "floor/yard/decorations.hpp"
 #include "hud/menu_panel.hpp"
+#include "hud/window_parts/bag_flight.hpp"
 #include "state/bean_manager.hpp"
 
 namespace Lumen {
@@ -30,7 +28,6 @@ using namespace Engine;
 namespace {
 
 // The picture of a bag item that hops from the tile into the bag button.
-constexpr const char* kItemImagePrefab = "Prefabs/UI/Signin/ItemImage";
 constexpr int kFlyingIcons = 10;
 
 const Sprite* currencySprite(World& world, int type) {
@@ -179,33 +176,10 @@ void SigninItem::focusDecoration(int group) {
 
 void SigninItem::flyItem(int group, int level) {
   MenuPanel* hud = MenuPanel::Instance;
-  if (!hud) return;
-  Engine::Object* left = hud->object().find("LeftMenu");
-  Engine::Object* bag = hud->object().find("SubLeftMenu/BigIcon");
-  if (!left || !bag) return;
-  Engine::Object& picture = world().system<Layouts>().instantiate(kItemImagePrefab, left);
-  picture.setLocalScale(1.f);
-  picture.setPosition(object().position());
-  if (Image* image = picture.get<Image>())
-    if (const Sprite* sprite = productSprite(world(), DataManager::Require().GetProduct(group, level)))
-      image->setSprite(sprite);
-  GameServices* services = world().findSystem<GameServices>();
-  const float angle = services ? services->random.unit() * 6.2831853f : 0.f;
-  const float radius = services ? std::sqrt(services->random.unit()) : 0.f;
-  const float unit = CanvasM::Instance ? CanvasM::Instance->WorldUnit() : 1.f;
-  const Vec3 from = object().position();
-  const Vec3 to{from.x + std::cos(angle) * radius * 1.2f * unit, from.y + std::sin(angle) * radius * 1.2f * unit,
-                from.z};
-  auto& tweens = world().system<Tweens>();
-  Handle<Engine::Object> flying(&picture), target(bag);
-  tweens.sequence(&picture)
-      .append(tweens.jump(picture, to, 0.6f * unit, 2, 0.7f))
-      .appendCallback([flying, target, &tweens] {
-        if (!flying || !target) return;
-        tweens.move(*flying, target->position(), 0.3f).onComplete([flying] {
-          if (flying) flying->destroy();
-        });
-      });
+  Engine::Object* bag = BagButton();
+  if (!hud || !hud->Left || !bag) return;
+  HopToTarget(hud->Left->object(), object().position(),
+              productSprite(world(), DataManager::Require().GetProduct(group, level)), bag);
 }
 
 }  // namespace Lumen

@@ -18,6 +18,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
+#include "floor/backyard/capsule_finish.hpp"
 #include "hud/window_parts/countdown_text.hpp"
 #include "state/bean_manager.hpp"
 #include "tutorial/guide_manager.hpp"
@@ -28,7 +29,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr int kTimeCapsule = 1005;
 const Color kLockedTint{0.3137255f, 0.3137255f, 0.3137255f, 1};
 
 const Sprite* spiceSprite(int id) {
@@ -359,19 +359,15 @@ void XiangliaoyuanPanel::OnSpeedUpClick() {
     UpdateUI();
     return;
   }
-  const int need = Utils::NeedTimeSpeed(std::chrono::duration<double>(end - now));
-  const int have = store.GetBagBeanNum(kTimeCapsule, -1);
-  if (have < need || !store.AddBagBeanNum(kTimeCapsule, -1, -need, 1)) {
-    const int missing = need - std::min(have, need);
-    if (UIManagers)
-      UIManagers->ShowWindow("", "Dialog2Panel",
-                             std::string(Utils::FillPlaceholders(
-                                 Localise("key_qsjn"), {std::to_string(missing), std::to_string(missing * 10)})));
-    return;
-  }
-  if (KelmManager::Instance) KelmManager::Instance->Event_capsule_use("cultivate", need);
-  store.SetSpiceGardenGrowthTime(now);
-  RefreshProgress();
+  CapsuleFinish offer;
+  offer.needed = Utils::NeedTimeSpeed(std::chrono::duration<double>(end - now));
+  offer.take = TakeCapsules;
+  offer.finish = [n = offer.needed] {
+    BeanManager& s = BeanManager::Require();
+    if (KelmManager::Instance) KelmManager::Instance->Event_capsule_use("cultivate", n);
+    s.SetSpiceGardenGrowthTime(s.Now());
+  };
+  if (FinishWithCapsules(offer)) RefreshProgress();
 }
 
 void XiangliaoyuanPanel::ClickJinglian() {

@@ -1,11 +1,8 @@
 #include "hud/windows/spices/spices_shop_panel.hpp"
 
-#include <cmath>
-
 #include "bridge/kelm_manager.hpp"
 #include "core/res/res.hpp"
 #include "core/tables/data_manager.hpp"
-#include "core/utils/collection_extensions.hpp"
 #include "core/utils/utils.hpp"
 #include "core/widgets/button_scale.hpp"
 #include "core/widgets/language_texts.hpp"
@@ -15,14 +12,13 @@
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/render/world_pass.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "floor/pickups/ui_placement.hpp"
-#include "hud/menu_panel.hpp"
+#include "floor/backyard/capsule_finish.hpp"
+#include "hud/window_parts/bag_flight.hpp"
 #include "hud/window_parts/countdown_text.hpp"
 #include "hud/window_parts/shop_section.hpp"
 #include "state/bean_manager.hpp"
@@ -33,7 +29,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr int kTimeCapsule = 1005;
 constexpr int kGoldType = 1;
 constexpr int kGemsType = 3;
 
@@ -152,7 +147,7 @@ void SpicesShopPanel::RefreshADComplete() {
 void SpicesShopPanel::OnRefresh() {
   BeanManager& store = BeanManager::Require();
   const int n = Utils::NeedTimeSpeed(std::chrono::duration<double>(store.GetSpicesShopResetTime() - store.Now()));
-  if (store.GetBagBeanNum(kTimeCapsule, -1) < n || !store.AddBagBeanNum(kTimeCapsule, -1, -n, 1)) {
+  if (!TakeCapsules(n)) {
     if (UIManagers) UIManagers->ShowWindow("", "ShopPanel", std::any(ShopItemEnum::TimeSpeed));
     return;
   }
@@ -166,53 +161,14 @@ void SpicesShopPanel::WindowHided() {
 }
 
 void SpicesShopPanel::flyBought() {
-  if (spiceses.empty()) return;
-  MenuPanel* hud = MenuPanel::Instance;
+  if (spiceses.empty() || !Res::Instance) return;
   Engine::Object* quarter = world().find("v3_infrastructure");
   Engine::Object* vendor = quarter ? quarter->findDeep("SpiceVendor") : nullptr;
-  if (!hud || !hud->Left || !vendor || !world().findSystem<WorldPass>()) return;
-  Engine::Object& left = hud->Left->object();
-  Engine::Object* bag = left.find("SubLeftMenu/BigIcon");
-  if (!bag) bag = left.findDeep("BigIcon");
-  if (!bag) return;
-  // The icons fly over the HUD itself: the left column lays out its own children.
-  Engine::Object& layer = hud->object();
-  auto* leftRect = layer.get<RectTransform>();
-  auto* bagRect = bag->get<RectTransform>();
-  if (!leftRect || !bagRect) return;
-  const Vec3 at = vendor->position();
-  const Vec2 start = leftRect->screenToLocal(world().system<WorldPass>().view().toScreen({at.x, at.y + 1.6f}));
-  const Rect r = bagRect->screenRect();
-  const Vec2 end = leftRect->screenToLocal({r.x + r.w / 2, r.y + r.h / 2});
-  auto& layouts = world().system<Layouts>();
-  Random& rng = SharedRandom();
-  for (const Spices* row : spiceses) {
-    Engine::Object& icon = layouts.instantiate("Prefabs/UI/Signin/ItemImage", &layer);
-    icon.setLocalScale(1.f);
-    PlaceUi(icon, start);
-    if (Res::Instance) icon.require<Image>().setSprite(Res::Instance->GetSpriteByIdx(row->ID, Res::RESTYPE::Spices));
-    // Two hops to a point near the vendor (jump height 60, 0.7 s), then on into the bag button (0.3 s).
-    const float a = rng.unit() * 6.2831853f, d = std::sqrt(rng.unit()) * 90.f;
-    const Vec2 hop = start + Vec2{std::cos(a) * d, std::sin(a) * d};
-    Handle<Engine::Object> held(&icon);
-    // The tween is bound to the icon and ends with it, so its setter may hold the icon itself.
-    Engine::Object* flying = &icon;
-    auto jumpAt = [flying, start, hop](float t) {
-      const float lift = 60.f * std::abs(std::sin(t * 2 * 3.14159265f));
-      PlaceUi(*flying, start + (hop - start) * t + Vec2{0, lift});
-    };
-    world()
-        .system<Tweens>()
-        .to(
-            icon, [] { return 0.f; }, jumpAt, 1.f, 0.7f)
-        .onComplete([held, hop, end] {
-          if (!held) return;
-          PlaceUi(*held, hop);
-          held->world().system<Tweens>().localMove(*held, {end.x, end.y, 0}, 0.3f).onComplete([held] {
-            if (held) held->destroy();
-          });
-        });
-  }
+  if (!vendor) return;
+  std::vector<const Sprite*> pictures;
+  for (const Spices* row : spiceses) pictures.push_back(Res::Instance->GetSpriteByIdx(row->ID, Res::RESTYPE::Spices));
+  // From over the vendor's head.
+  FlyToBag(vendor->position() + Vec3{0, 1.6f, 0}, pictures);
 }
 
 }  // namespace Lumen
