@@ -9,8 +9,10 @@ namespace Lumen {
 using namespace Engine;
 
 void XiangliaozhongxinTipPanel::load(const Properties& p) {
-  for (auto [name, into] : {std::pair{"text1", &text1}, {"text2", &text2}, {"text3", &text3}, {"image", &image}})
-    p.reference(name, [into](Object& o) { *into = &o; });
+  for (const auto& field : {std::pair{"text1", &text1}, {"text2", &text2}, {"text3", &text3}, {"image", &image}}) {
+    Handle<Object>* into = field.second;
+    p.reference(field.first, [into](Object& o) { *into = &o; });
+  }
 }
 
 void XiangliaozhongxinTipPanel::update() {

@@ -55,7 +55,7 @@ void FlyToBag(World& world, Vec3 from, const std::vector<const Sprite*>& picture
     // The layout places a rectangle by its anchored position: the flight moves that, by the way from the start.
     RectTransform* rect = &RectTransform::of(icon);
     Vec2 anchored = rect->anchoredPosition;
-    auto at = [rect, anchored, start](Vec2 local) { return anchored + (local - start); };
+    auto at = [anchored, start](Vec2 local) { return anchored + (local - start); };
     auto get = [rect] { return rect->anchoredPosition; };
     auto set = [rect](Vec2 v) { rect->anchoredPosition = v; };
     tweens.sequence(icon)
