@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/graphic.hpp"
 #include "floor/guests/abstract_guest.hpp"
 #include "floor/guests/tourist.hpp"
 
@@ -452,8 +453,17 @@ void DataExchangeCenter::employeeUnlock(const Employee* row) {
     if (links.HideAllWindow) links.HideAllWindow();
     hint(nullptr, text("key_guid_200"), 2, 0, 1, 0, [this] {
       if (links.SetMailBoxGuid) links.SetMailBoxGuid(true);
-      Engine::Image* box = links.CanvasImage ? links.CanvasImage("Panel/MailboxBubble") : nullptr;
-      hint(box, text("key_guid_201"), 2, 0, 3, 1);
+      // The bubble over his seat is what the player taps to pack him off: the tap goes through the overlay and
+      // ends the hint (the bubble raises the hint's end), as does the bubble going.
+      Engine::Image* bubble = links.PostmanBubble ? links.PostmanBubble() : nullptr;
+      if (!bubble) {
+        hint(nullptr, text("key_guid_201"), 2, 0, 1, 1, {});
+        return;
+      }
+      hint(bubble, text("key_guid_201"), 2, 0, 3, 1);
+      subject_ = Handle<Object>(&bubble->object());
+      subjectTracked_ = true;
+      subjectAt_ = bubble->object().position();
     });
   };
   Object* worker = links.FindEmployee ? links.FindEmployee(group) : nullptr;

@@ -94,6 +94,8 @@ struct ExchangeLinks {
   // The floor: the first employee of a group; the number of garbage on the floor (unset: the garbage this listener
   // was told of and that still lies there).
   std::function<Engine::Object*(int group)> FindEmployee;
+  // The picture of the bubble over the postman's seat, while it is shown.
+  std::function<Engine::Image*()> PostmanBubble;
   std::function<int()> GarbageCount;
 };
 

@@ -20,6 +20,9 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "floor/camera/zoom_in_zoom_out.hpp"
+#include "floor/staff/employee_manager.hpp"
+#include "floor/staff/employees.hpp"
+#include "floor/staff/mailbox_bubble.hpp"
 #include "hud/bullet_bubble_panel.hpp"
 #include "hud/menu_panel.hpp"
 #include "progression/data_exchange_center.hpp"
@@ -183,6 +186,20 @@ ExchangeLinks GameExchangeLinks() {
   l.CanvasImage = [](const std::string& path) -> Image* {
     Object* o = CanvasM::Instance ? CanvasM::Instance->object().find(path) : nullptr;
     return o ? o->get<Image>() : nullptr;
+  };
+  l.FindEmployee = [](int group) -> Object* {
+    if (!EmployeeManager::Instance) return nullptr;
+    for (auto& e : EmployeeManager::Instance->employees)
+      if (e && e->GroupId == group) return &e->object();
+    return nullptr;
+  };
+  l.PostmanBubble = []() -> Image* {
+    EmployeeManager* staff = EmployeeManager::Instance;
+    EmployeeTuiXiaoYuanXiaoDi* postman = staff ? staff->tuixiaoyuan.get() : nullptr;
+    Object* bubble = postman ? postman->bubble.get() : nullptr;
+    if (!bubble || !bubble->activeInHierarchy()) return nullptr;
+    auto* face = bubble->get<MailboxBubble>();
+    return face ? face->image.get() : nullptr;
   };
   l.ShowMainTaskButton = [] {
     if (MenuPanel::Instance && MenuPanel::Instance->MainTask) MenuPanel::Instance->MainTask->setActive(true);

@@ -320,6 +320,25 @@ TEST_F(ExchangeTest, TheSecondChairsHintLeadsToTheMainTaskButtonAndEndsWhenItIsT
   EXPECT_FALSE(center->HintShowing());
 }
 
+TEST_F(ExchangeTest, ThePostmansHintLightsHisBubbleAndEndsWithItsTap) {
+  Object& bubble = world.create("PostmanBubble");
+  Image& picture = bubble.add<Image>();
+  center->links.PostmanBubble = [&] { return &picture; };
+  center->links.SetMailBoxGuid = [this](bool done) { add(done ? "mail guide done" : "mail guide"); };
+  Employee postman{};
+  postman.Group = 800;
+  raise(Notify::UnlockEmpolyee, &postman);
+  take();
+  ASSERT_TRUE(dialogAction);
+  dialogAction();
+  world.tick(0.016f);
+  EXPECT_EQ(take(), (Lines{"mail guide done", "hint key_guid_201 2031 on target"}));
+  // The bubble's tap goes through to it and ends the hint.
+  raise(Notify::HintSubjectDone, &bubble);
+  EXPECT_FALSE(center->HintShowing());
+  EXPECT_EQ(take(), (Lines{"hide hint"}));
+}
+
 TEST_F(ExchangeTest, AHairstyleUnlockShowsItsToastAMomentLater) {
   raise(Notify::UnlockHair);
   EXPECT_EQ(take(), (Lines{"main 0 2", "achieve 500 1", "bubble 29"}));

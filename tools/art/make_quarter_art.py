@@ -94,6 +94,32 @@ def train():
     return svg(620, 200, body, "0.5,0.05", "The train: an engine and two carriages")
 
 
+def rail(finished):
+    # One tile of the railway beside the station (100 x 160, repeated along the track): the gravel bed and two
+    # sleepers; while the station is not built the rails are not laid yet and chalk lines mark where they will run,
+    # and the finished track has its two steel rails spiked to the sleepers.
+    J = A.join
+    bed = "#CFC3B0" if finished else "#C4B7A2"
+    pebbles = J(*(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{A.dark(bed, .12)}"/>'
+                  for x, y, r in ((46, 12, 4), (92, 30, 3), (4, 78, 3.5), (48, 84, 4), (96, 96, 3), (44, 148, 4),
+                                  (90, 150, 3.5), (6, 144, 3))))
+    wood = A.WOOD if finished else A.dark(A.WOOD, .15)
+    sleepers = J(*(J(A.rect(x, 22, 24, 116, 5, wood, 2.6), A.line(f"M{x + 8} 32 L{x + 8} 60 M{x + 15} 96 L{x + 15} 126",
+                                                                     A.dark(wood, .25), 2))
+                   for x in (8, 58)))
+    if finished:
+        rails = J(*(J(A.rect(-10, y - 6, 120, 12, 0, A.STEEL, 2.6), A.shine(f"M-10 {y - 2} L110 {y - 2}", 2.4),
+                      *(A.circ(x, y + 9, 2.6, A.INK, 0) for x in (14, 26, 64, 76)))
+                    for y in (45, 115)))
+    else:
+        rails = J(*(f'<path d="M0 {y} H100" stroke="#FFFFFF" stroke-width="3" stroke-dasharray="10 8" opacity="0.7"/>'
+                    for y in (45, 115)))
+    body = J(f'<rect width="100" height="160" fill="{bed}"/>', pebbles, sleepers, rails)
+    desc = "The railway, finished: gravel, sleepers and steel rails" if finished else \
+        "The railway before the station is built: gravel and sleepers, chalk lines where the rails will run"
+    return svg(100, 160, body, "0,0", desc)
+
+
 def signal(on):
     lamp = "#FF6F61" if on else "#8A5A5A"
     J = A.join
@@ -295,7 +321,7 @@ def main():
     for lv in range(1, 7):
         (quarter / f"truck_{lv}.svg").write_text(at_level(truck_full, lv) + "\n")
     files = {"train": train(), "signal_on": signal(True), "signal_off": signal(False), "auction_bubble": bubble(),
-             "gavel": gavel_sign(), "steam": steam_puff(), "heart": heart_puff(), "glint": glint()}
+             "gavel": gavel_sign(), "rail": rail(True), "rail_unfinished": rail(False), "steam": steam_puff(), "heart": heart_puff(), "glint": glint()}
     for name, text in files.items():
         (quarter / f"{name}.svg").write_text(text)
     (SK / "scene").mkdir(parents=True, exist_ok=True)

@@ -32,9 +32,10 @@ class manufactoryServerComponent;
 
 class ManuFactoryBuildBubble : public Engine::Component {
  public:
-  // How high it hangs over the followed building's foot, whatever its owner asks: over the roof, low enough to stay
-  // in view under the back wall.
-  static constexpr float kHeight = 2.1f;
+  // How high it hangs over the followed building's foot, whatever its owner asks: on the roof, below the smoke of
+  // the ridge and the chimneys, and low enough to stay clear of the HUD's top bar when the view is at the top of the
+  // back yard.
+  static constexpr float kHeight = 1.7f;
   Engine::Vec2 offset{0, kHeight};
   Engine::Handle<Engine::Object> followTran;
   Engine::Handle<Engine::Image> image;

@@ -149,14 +149,14 @@ void AuctionManager::StartAuction(const Sprite* sprite, int maxPrice, std::vecto
   currentPrices = std::move(prices);
   bidders.clear();
   // One distinct place a bid; the scene holds at least as many places as an auction has bids.
-  std::vector<WatchArea*> areas;
+  std::vector<WatchArea*> bidderPositions;
   for (auto& a : biddersArea)
-    if (a) areas.push_back(a.get());
-  if (areas.size() < currentPrices.size())
-    Log::error("{}: {} bids but only {} bidder places", object().path(), currentPrices.size(), areas.size());
-  world().system<GameServices>().random.shuffle(areas);
-  areas.resize(std::min(areas.size(), currentPrices.size()));
-  startRoutine(bidderRoutine(std::move(areas)));
+    if (a) bidderPositions.push_back(a.get());
+  if (bidderPositions.size() < currentPrices.size())
+    Log::error("{}: {} bids but only {} bidder places", object().path(), currentPrices.size(), bidderPositions.size());
+  world().system<GameServices>().random.shuffle(bidderPositions);
+  bidderPositions.resize(std::min(bidderPositions.size(), currentPrices.size()));
+  startRoutine(bidderRoutine(std::move(bidderPositions)));
 }
 
 Routine AuctionManager::bidderRoutine(std::vector<WatchArea*> areas) {

@@ -8,6 +8,9 @@
 #include "engine/anim/skeleton.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/sprite_library.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "floor/guests/tourists_manager.hpp"
 #include "floor/stations/service.hpp"
 #include "floor/watch_area.hpp"
@@ -28,6 +31,8 @@ void HuoCheZhanManager::load(const Properties& p) {
   p.reference("xinHaoDeng", [this](Object& o) { xinHaoDeng = &o; });
   p.reference("huoChe", [this](Object& o) { huoChe = &o.require<Skeleton>(); });
   p.reference("spawnArea", [this](Object& o) { spawnArea = &o.require<WatchArea>(); });
+  if (p.has("tielu")) p.reference("tielu", [this](Object& o) { tielu = &o.require<SpriteRenderer>(); });
+  if (p.has("tieluFinished")) tieluFinished = &world().system<SpriteLibrary>().get(p.text("tieluFinished"));
 }
 
 void HuoCheZhanManager::SetLevel(Service& service, int level) {
@@ -35,6 +40,7 @@ void HuoCheZhanManager::SetLevel(Service& service, int level) {
     service.state = level > 0 ? ServiceState::Idle : ServiceState::Locked;
   service.SetLevel(level);
   if (xinHaoDeng) xinHaoDeng->setActive(level > 0);
+  if (level > 0 && tielu && tieluFinished) tielu->setSprite(tieluFinished);
 }
 
 void HuoCheZhanManager::start() {

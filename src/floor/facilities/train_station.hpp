@@ -4,7 +4,11 @@
 // other customers. The timetable is not saved: after a start the first train comes 3 s after the station is found
 // built.
 //
-//   <HuoCheZhanManager serviceType="NoContent" xinHaoDeng="Signal" huoChe="Train" spawnArea="../Areas/TrainSpawnArea"/>
+// The railway beside the platform shows the track still to be laid until the station is built, then the finished
+// track.
+//
+//   <HuoCheZhanManager serviceType="NoContent" xinHaoDeng="Signal" huoChe="Train" spawnArea="../Areas/TrainSpawnArea"
+//                      tielu="../../Ground/Railway" tieluFinished="scene/quarter/rail"/>
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
 #include "floor/stations/server.hpp"
@@ -12,6 +16,8 @@
 namespace Lumen::Engine {
 class Skeleton;
 class Object;
+struct Sprite;
+class SpriteRenderer;
 }  // namespace Lumen::Engine
 
 namespace Lumen {
@@ -31,6 +37,9 @@ class HuoCheZhanManager : public Server {
   // The signal light, shown only while the station is built.
   Engine::Handle<Engine::Object> xinHaoDeng;
   Engine::Handle<Engine::Skeleton> huoChe;
+  // The railway's renderer, and the finished track it shows once the station is built.
+  Engine::Handle<Engine::SpriteRenderer> tielu;
+  const Engine::Sprite* tieluFinished = nullptr;
   Engine::Handle<WatchArea> spawnArea;
 
   HuoCheZhanManager() { IsNoContentServer = true; }

@@ -1,6 +1,8 @@
 #include "floor/staff/mailbox_bubble.hpp"
 
 #include "bridge/kelm_manager.hpp"
+#include "core/game_manager.hpp"
+#include "core/notify.hpp"
 #include "core/scenes/canvas_m.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/windows/ui_managers.hpp"
@@ -25,7 +27,12 @@ void MailboxBubble::load(const Properties& p) {
   p.reference("image", [this](Engine::Object& o) {
     image = &o.require<Image>();
     o.require<Button>().onClick.add(
-        [this] {
+        [this, &o] {
+          // A hint that lights the bubble ends with its tap.
+          if (GameManager::Instance) {
+            NotifyBody body("MailboxBubble", &o);
+            GameManager::Instance->OnNotify(Notify::HintSubjectDone, &body);
+          }
           if (OnClick) OnClick();
         },
         this);
