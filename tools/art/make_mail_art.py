@@ -3,18 +3,24 @@
 large picture; the five special items and the wishing pool's prizes; a picture for every letter and secret recipe
 book; the mail box's and the wish window's pieces; and the floor drawings of the wishing pool and the mail box at
 every level (the same drawings as their building icons, so the two never drift apart). Standard library only; run
-from the repository root. Writes assets/art/ui/bag/, ui/mail/, ui/pary/, items/, mail/ and scene/."""
+from the repository root. Also writes the wish window's rig, skeletons/ui/pary_pool: the pool at each level
+(skins "level_2" .. "level_6" over the default's level 1), idling in "daiji" and granting a wish in "xuyuan".
+Writes assets/art/ui/bag/, ui/mail/, ui/pary/, items/, mail/, scene/ and assets/skeletons/ui/."""
 import json
 import math
 import os
 import pathlib
 import sys
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import adorn_drawn as d  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ART = ROOT / "assets" / "art"
+SK = ROOT / "assets" / "skeletons"
+SVGNS = "http://www.w3.org/2000/svg"
+ET.register_namespace("", SVGNS)
 INK, BROWN, CREAM, SAND, TAN = "#5A3A3C", "#7C5246", "#FFF6E6", "#FBE7CB", "#D9A273"
 CORAL, PINK, GOLD, GREEN = "#F2877C", "#FBC4C0", "#FFC94D", "#7CC66A"
 MINT, BLUE, PLUM, GREY = "#8FD3C1", "#679ACA", "#A786D1", "#C9D3DE"
@@ -254,6 +260,141 @@ def coin_piece():
                ' data-pivot="0.5,0.5"')
 
 
+def shimmer_piece():
+    # Light playing on the water: two soft white streaks.
+    return svg(200, 50, ['<path d="M14 30 Q56 14 98 28" fill="none" stroke="#FFFFFF" stroke-width="7" '
+                         'stroke-linecap="round" opacity="0.85"/>',
+                         '<path d="M118 22 Q150 12 184 24" fill="none" stroke="#FFFFFF" stroke-width="5" '
+                         'stroke-linecap="round" opacity="0.7"/>'], ' data-pivot="0.5,0.5"')
+
+
+def splash_piece():
+    # The water thrown up where the coin goes in: a crown of drops over a little column.
+    water, foam = light(BLUE, .45), "#F2FAFF"
+    body = [f'<path d="M60 112 Q62 70 80 56 Q98 70 100 112 Z" fill="{water}" {ST}/>',
+            f'<path d="M72 100 Q74 78 80 70" fill="none" stroke="{foam}" stroke-width="5" stroke-linecap="round"/>']
+    for x, y, r in ((26, 70, 9), (46, 40, 8), (80, 22, 10), (114, 40, 8), (134, 70, 9), (16, 100, 6), (144, 100, 6)):
+        body += [f'<path d="M{x} {y - r * 1.6:g} Q{x + r} {y - r * .2:g} {x + r * .9:g} {y + r * .4:g} '
+                 f'A{r} {r} 0 1 1 {x - r * .9:g} {y + r * .4:g} Q{x - r} {y - r * .2:g} {x} {y - r * 1.6:g} Z" '
+                 f'fill="{water}" stroke="{INK}" stroke-width="3.5" stroke-linejoin="round"/>',
+                 f'<circle cx="{x - r * .3:g}" cy="{y:g}" r="{r * .3:g}" fill="{foam}"/>']
+    return svg(160, 120, body, ' data-pivot="0.5,0.5"')
+
+
+def ripple_piece():
+    return svg(360, 110, ['<ellipse cx="180" cy="55" rx="172" ry="48" fill="none" stroke="#FFFFFF" stroke-width="7" '
+                          'opacity="0.9"/>',
+                          '<ellipse cx="180" cy="55" rx="120" ry="32" fill="none" stroke="#FFFFFF" stroke-width="4" '
+                          'opacity="0.6"/>'], ' data-pivot="0.5,0.5"')
+
+
+def at_level(text, level):
+    """The drawing as it shows at one level: the groups of other levels left out (a rig's pictures have none)."""
+    root = ET.fromstring(text)
+
+    def walk(e):
+        for c in list(e):
+            lo, hi = c.get("data-level"), c.get("data-until")
+            if (lo and int(lo) > level) or (hi and int(hi) < level):
+                e.remove(c)
+                continue
+            c.attrib.pop("data-level", None)
+            c.attrib.pop("data-until", None)
+            walk(c)
+    walk(root)
+    return ET.tostring(root, encoding="unicode") + "\n"
+
+
+# ---------------------------------------------------------------- the wish window's rig
+
+POOL_LEVELS = 6
+POOL_SIZE = 520   # canvas px; the pool drawing's 256 square
+WATER_Y = -(166 - 128) * POOL_SIZE / 256   # the water's middle below the origin
+SPARKLES = 6
+
+
+def keys(tag, frames, curve=None):
+    out = []
+    for t, *v in frames:
+        c = f' curve="{curve}"' if curve else ""
+        if tag in ("translate", "scale"):
+            out.append(f'<key time="{t:g}" x="{v[0]:g}" y="{v[1]:g}"{c}/>')
+        elif tag == "rotate":
+            out.append(f'<key time="{t:g}" value="{v[0]:g}"{c}/>')
+        else:
+            out.append(f'<key time="{t:g}" color="{v[0]}"/>')
+    return f"<{tag}>{''.join(out)}</{tag}>"
+
+
+def fade(frames):
+    return keys("color", [(t, f"#ffffff{round(a * 255):02x}") for t, a in frames])
+
+
+def pool_rig():
+    ease = "bezier:0.42,0,0.58,1"
+    bones = [("glow", "root", 0, 0), ("pool", "root", 0, 0), ("shimmer", "pool", -40, WATER_Y + 6),
+             ("ripple", "pool", 0, WATER_Y), ("coin", "root", 0, 300), ("splash", "pool", 0, WATER_Y + 40)]
+    bones += [(f"s{i}", "root", 0, WATER_Y + 20) for i in range(SPARKLES)]
+    slots = [("glow", "glow", "#ffffffb3"), ("pool", "pool", None), ("shimmer", "shimmer", "#ffffff99"),
+             ("ripple", "ripple", "#ffffff00"), ("coin", "coin", "#ffffff00"), ("splash", "splash", "#ffffff00")]
+    slots += [(f"s{i}", "sparkle" if i % 2 == 0 else "sparkle_white", "#ffffff00") for i in range(SPARKLES)]
+    atts = [("glow", "glow", "ui/pary/glow", 560, 420), ("pool", "pool", "ui/pary/pool_1", POOL_SIZE, POOL_SIZE),
+            ("shimmer", "shimmer", "ui/pary/shimmer", 200, 50), ("ripple", "ripple", "ui/pary/ripple", 360, 110),
+            ("coin", "coin", "ui/pary/coin", 64, 64), ("splash", "splash", "ui/pary/splash", 160, 120)]
+    atts += [(f"s{i}", "sparkle" if i % 2 == 0 else "sparkle_white",
+              "ui/pary/sparkle" if i % 2 == 0 else "ui/pary/sparkle_white", 60, 60) for i in range(SPARKLES)]
+
+    # The idle: the pool bobs, light runs over the water, the glow breathes.
+    daiji = (f'<bone name="pool">{keys("translate", [(0, 0, 0), (1.2, 0, 10), (2.4, 0, 0)], ease)}</bone>'
+             f'<bone name="shimmer">{keys("translate", [(0, 0, 0), (1.2, 80, -4), (2.4, 0, 0)], ease)}</bone>'
+             f'<slot name="shimmer">{fade([(0, .35), (0.6, .9), (1.2, .35), (1.8, .9), (2.4, .35)])}</slot>'
+             f'<bone name="glow">{keys("scale", [(0, 1, 1), (1.2, 1.05, 1.05), (2.4, 1, 1)], ease)}</bone>')
+
+    # The wish: a coin spins down into the water (0.5 s), it splashes and rings spread, sparkles burst up and
+    # fall away, the pool heaves and settles.
+    hit = 0.5
+    xuyuan = (f'<bone name="coin">{keys("translate", [(0, 0, 0), (hit, 0, WATER_Y - 300)], "bezier:0.55,0,1,0.45")}'
+              f'{keys("scale", [(0, 1, 1), (0.12, 0.2, 1), (0.24, 1, 1), (0.36, 0.2, 1), (hit, 0.8, 0.5)])}</bone>'
+              f'<slot name="coin">{fade([(0, 1), (hit - 0.02, 1), (hit, 0)])}</slot>'
+              f'<bone name="pool">{keys("scale", [(0, 1, 1), (hit, 1, 1), (hit + 0.12, 1.07, 0.93), (hit + 0.3, 0.97, 1.04), (1.3, 1, 1)], ease)}</bone>'
+              f'<bone name="splash">{keys("scale", [(0, 0.2, 0.2), (hit, 0.2, 0.2), (hit + 0.2, 1.15, 1.15), (hit + 0.45, 1, 0.7)])}'
+              f'{keys("translate", [(0, 0, -30), (hit, 0, -30), (hit + 0.2, 0, 0), (hit + 0.45, 0, -20)])}</bone>'
+              f'<slot name="splash">{fade([(0, 0), (hit, 0), (hit + 0.04, 1), (hit + 0.3, 1), (hit + 0.45, 0)])}</slot>'
+              f'<bone name="ripple">{keys("scale", [(0, 0.2, 0.2), (hit, 0.2, 0.2), (1.4, 1.1, 1.1)], "bezier:0.2,0.6,0.4,1")}</bone>'
+              f'<slot name="ripple">{fade([(0, 0), (hit, 0), (hit + 0.1, 1), (1.4, 0)])}</slot>'
+              f'<slot name="shimmer">{fade([(0, .6), (hit, .6), (hit + 0.2, 1), (1.6, .35)])}</slot>'
+              f'<bone name="glow">{keys("scale", [(0, 1, 1), (hit, 1, 1), (hit + 0.4, 1.18, 1.18), (1.6, 1, 1)], ease)}</bone>'
+              f'<slot name="glow">{fade([(0, .7), (hit, .7), (hit + 0.3, 1), (1.6, .7)])}</slot>')
+    for i in range(SPARKLES):
+        a = math.pi * (0.12 + 0.76 * i / (SPARKLES - 1))
+        x, y = 200 * math.cos(a), 60 + 190 * math.sin(a)
+        t0 = hit + 0.08 + 0.04 * i
+        xuyuan += (f'<bone name="s{i}">{keys("translate", [(0, 0, 0), (t0, 0, 0), (t0 + 0.5, round(x, 1), round(y, 1)), (1.6, round(x * 1.1, 1), round(y - 60, 1))], "bezier:0.2,0.8,0.4,1")}'
+                   f'{keys("scale", [(0, 0, 0), (t0, 0.2, 0.2), (t0 + 0.25, 1.1, 1.1), (1.6, 0.3, 0.3)])}'
+                   f'{keys("rotate", [(0, 0), (t0, 0), (1.6, 90 if i % 2 else -90)])}</bone>'
+                   f'<slot name="s{i}">{fade([(0, 0), (t0, 0), (t0 + 0.05, 1), (1.25, 1), (1.6, 0)])}</slot>')
+
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- The wish window's pool: \"daiji\" bobs on its water, \"xuyuan\" drops a coin in, splashes and "
+             "bursts into sparkles. Canvas pixels. Written by make_mail_art.py. -->",
+             '<skeleton scale="0.01">', '  <bone name="root"/>']
+    lines += [f'  <bone name="{b}" parent="{p}" x="{x:g}" y="{y:g}"/>' for b, p, x, y in bones]
+    lines += [f'  <slot name="{s}" bone="{s}" attachment="{a}"{f" color={chr(34)}{c}{chr(34)}" if c else ""}/>'
+              for s, a, c in slots]
+    lines.append('  <skin name="default">')
+    lines += [f'    <attachment slot="{s}" name="{n}" sprite="{sp}" width="{w:g}" height="{h:g}"/>'
+              for s, n, sp, w, h in atts]
+    lines.append("  </skin>")
+    for lv in range(2, POOL_LEVELS + 1):
+        lines += [f'  <skin name="level_{lv}">',
+                  f'    <attachment slot="pool" name="pool" sprite="ui/pary/pool_{lv}" width="{POOL_SIZE}" '
+                  f'height="{POOL_SIZE}"/>', "  </skin>"]
+    lines.append(f'  <clip name="daiji" duration="2.4">{daiji}</clip>')
+    lines.append(f'  <clip name="xuyuan" duration="1.6">{xuyuan}</clip>')
+    lines.append("</skeleton>")
+    return "\n".join(lines) + "\n"
+
+
 # ---------------------------------------------------------------- floor drawings
 
 def floor_piece(desc, body, scale, width, height, base_y):
@@ -315,8 +456,15 @@ def main():
     write("ui/pary/sparkle_white.svg", sparkle_piece("#FFFFFF"))
     write("ui/pary/coin.svg", coin_piece())
     pool = d.wishing_pool()
-    write("ui/pary/pool.svg", f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256" width="420" height="420" '
-                              f'data-pivot="0.5,0.5">\n{pool}\n</svg>\n')
+    pool_svg = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256" width="420" height="420" '
+                f'data-pivot="0.5,0.5">\n{pool}\n</svg>\n')
+    for lv in range(1, POOL_LEVELS + 1):
+        write(f"ui/pary/pool_{lv}.svg", at_level(pool_svg, lv))
+    write("ui/pary/shimmer.svg", shimmer_piece())
+    write("ui/pary/splash.svg", splash_piece())
+    write("ui/pary/ripple.svg", ripple_piece())
+    os.makedirs(SK / "ui", exist_ok=True)
+    (SK / "ui" / "pary_pool.xml").write_text(pool_rig())
     write("scene/wishing_pool.svg", floor_piece("Wishing pool, levels 1-6. Pivot: middle of the base.",
                                                 pool, 1.25, 280, 260, 206))
     write("scene/mail_box.svg", floor_piece("Mail box, levels 1-7. Pivot: foot of the post.",

@@ -4,7 +4,6 @@
 #include "hud/windows/mail/mail_windows.hpp"
 #include "hud/windows/mail/postman_bag_panel.hpp"
 #include "hud/windows/pary/pary_panel.hpp"
-#include "hud/windows/pary/wish_animation.hpp"
 
 namespace Lumen {
 
@@ -16,7 +15,6 @@ void registerMailTypes(Engine::Layouts& layouts) {
   layouts.registerType<PostManBagPanel>("PostManBagPanel");
   layouts.registerType<MailMiJiItem>("MailMiJiItem");
   layouts.registerType<ParyPanel>("ParyPanel");
-  layouts.registerType<WishAnimation>("WishAnimation");
 }
 
 }  // namespace Lumen

@@ -1,5 +1,7 @@
 #include "hud/windows/pary/pary_panel.hpp"
 
+#include <fmt/format.h>
+
 #include "bridge/kelm_manager.hpp"
 #include "core/scenes/canvas_m.hpp"
 #include "core/tables/data_manager.hpp"
@@ -8,6 +10,8 @@
 #include "core/utils/utils.hpp"
 #include "core/widgets/language_texts.hpp"
 #include "core/widgets/multilingual.hpp"
+#include "engine/anim/animation_state.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -22,7 +26,6 @@
 #include "hud/window_parts/advert_choice.hpp"
 #include "hud/window_parts/bag_flight.hpp"
 #include "hud/windows/bag/item_pictures.hpp"
-#include "hud/windows/pary/wish_animation.hpp"
 #include "state/achieve_manager.hpp"
 #include "state/bean_manager.hpp"
 #include "tutorial/guide_manager.hpp"
@@ -34,6 +37,7 @@ using namespace Engine;
 namespace {
 constexpr int kCurrencyPrizes = 2000;
 constexpr int kFirstAdvertWishes = 3;
+constexpr int kPoolLooks = 6;  // the pool's drawings: one a level, the last for every level after it
 
 struct Prize {
   int group, level;
@@ -61,7 +65,7 @@ void ParyPanel::Init() {
   jumpAd = Handle<Engine::Object>(&root.child("JumpAd"));
   cdTime = Handle<Engine::Object>(&root.child("CDTime"));
   cdTimeText = Handle<Text>(&cdTime->require<Text>());
-  parySpine = root.requireAt<WishAnimation>("ParySpine");
+  parySpine = root.requireAt<SkeletonGraphic>("ParySpine");
   advert = Handle<AdvertChoice>(&root.require<AdvertChoice>());
   confirm->onClick.add([this] { OnConfirmClick(); }, this);
   advert->Granted.add(
@@ -88,14 +92,10 @@ void ParyPanel::setButtonsIdle(bool tappable) {
 
 void ParyPanel::UpdateUI() {
   if (const auto* result = std::any_cast<ParyResult>(&Object)) paryResult = *result;
-  // The pool as it stands in the yard, at its level.
-  if (Image* pool = object().child("ParySpine/Pool").get<Image>()) {
-    SpriteKey key;
-    key.name = "ui/pary/pool";
-    key.level = std::max(1, BeanManager::Require().GetAdornLv(kPool));
-    pool->setSprite(&world().system<SpriteLibrary>().get(key));
-  }
-  parySpine->Play("daiji");
+  // The pool as it stands in the yard, at its level (the default skin is level 1).
+  const int level = BeanManager::Require().GetAdornLv(kPool);
+  parySpine->setSkin(level > 1 ? fmt::format("level_{}", std::min(level, kPoolLooks)) : "");
+  parySpine->play("daiji", true);
   Refresh();
 }
 
@@ -223,9 +223,10 @@ void ParyPanel::pay(const Product& won) {
   setButtonsIdle(false);
   jumpAd->setActive(false);
   Handle<ParyPanel> self(this);
-  parySpine->Play("xuyuan", [self] {
+  parySpine->play("xuyuan", false).onComplete = [self](TrackEntry&) {
     if (self) self->ParySpineComplete();
-  });
+  };
+  parySpine->state().addAnimation(0, "daiji", true);
 }
 
 void ParyPanel::AdCompletehandler() {

@@ -16,13 +16,13 @@
 namespace Lumen::Engine {
 class Button;
 class Object;
+class SkeletonGraphic;
 class Text;
 }  // namespace Lumen::Engine
 
 namespace Lumen {
 
 class AdvertChoice;
-class WishAnimation;
 
 class ParyPanel : public BasicWindow {
  public:
@@ -37,7 +37,7 @@ class ParyPanel : public BasicWindow {
   Engine::Handle<Engine::Button> confirm;
   Engine::Handle<Engine::Object> freeTxt, adTxt, disable, jumpAd, cdTime;
   Engine::Handle<Engine::Text> adTxtText, cdTimeText;
-  Engine::Handle<WishAnimation> parySpine;
+  Engine::Handle<Engine::SkeletonGraphic> parySpine;
   Engine::Handle<AdvertChoice> advert;
   Engine::Color GreenColor{0.25f, 0.48f, 0.23f, 1}, GrayColor{0.45f, 0.45f, 0.45f, 1};
 

@@ -7,6 +7,7 @@
 
 #include "../../window_game_fixture.hpp"
 #include "core/tables/data_manager.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
 #include "engine/ui/toggle.hpp"
 #include "floor/staff/mailbox_bubble.hpp"
 #include "hud/windows/bag/bag_item.hpp"
@@ -15,7 +16,6 @@
 #include "hud/windows/bag/spices_windows.hpp"
 #include "hud/windows/mail/postman_bag_panel.hpp"
 #include "hud/windows/pary/pary_panel.hpp"
-#include "hud/windows/pary/wish_animation.hpp"
 #include "state/bean_manager.hpp"
 
 namespace Lumen::Testing {
@@ -76,7 +76,6 @@ class MailWindowsTest : public WindowGameTest {
     l.registerType<PostManBagPanel>("PostManBagPanel");
     l.registerType<MailMiJiItem>("MailMiJiItem");
     l.registerType<ParyPanel>("ParyPanel");
-    l.registerType<WishAnimation>("WishAnimation");
     for (const char* name : {"SpicesInfoPanel", "ShopPanel", "ADDialogPanel", "DialogPanel"}) addStandIn(name);
   }
 
@@ -251,6 +250,23 @@ TEST_F(MailWindowsTest, TheFirstWishPaysTheStampAndBuildsTheMailBox) {
   EXPECT_EQ(store->GetBagBeanNum(1003, -1), 1);
   EXPECT_EQ(pool().FirstAdShowCount, 3);
   EXPECT_EQ(pool().ParyAdCount, 3);
+}
+
+TEST_F(MailWindowsTest, AWishPlaysThePoolsClipOutBeforeTheWindowGoes) {
+  store->SetAdornLv(2500, 1);
+  pool().FirstUse = true;
+  auto& wish = addWindow<ParyPanel>("Prefabs/UI/Pary/ParyPanel");
+  open("ParyPanel", ParyResult{});
+  SkeletonGraphic& spine = *wish.parySpine;
+  EXPECT_EQ(spine.currentName(), "daiji");
+  wish.OnConfirmClick();
+  ui.run(1.f);
+  EXPECT_EQ(spine.currentName(), "xuyuan");
+  EXPECT_TRUE(isShown("ParyPanel"));
+  // The clip's end, then a short pause: the pool idles again and the window hides.
+  ui.run(1.5f);
+  EXPECT_EQ(spine.currentName(), "daiji");
+  EXPECT_FALSE(isShown("ParyPanel"));
 }
 
 TEST_F(MailWindowsTest, TheParcelPaysItsLetterAndADrawThatFindsNoneChangesNothing) {
