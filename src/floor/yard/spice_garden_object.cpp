@@ -12,6 +12,7 @@
 #include "core/windows/dialogs.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "engine/core/layout.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/collider.hpp"
@@ -189,6 +190,7 @@ void XiangliaoyuanComponent::SpeedUp() {
   offer.finish = [self, n = offer.needed] {
     BeanManager& s = BeanManager::Require();
     if (KelmManager::Instance) KelmManager::Instance->Event_capsule_use("cultivate", n);
+    Log::info("香料培育消耗时间胶囊");
     s.SetSpiceGardenGrowthTime(s.Now());
     if (self) self->Timer();
   };
