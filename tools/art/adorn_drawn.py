@@ -4,6 +4,7 @@ Each drawing is a 256 x 256 square, the object standing on a soft shadow near th
 a plain look, a better one and a lavish one (each its own level range), with small additions between them, so the
 icon gains something at every level the building has.
 """
+import xml.etree.ElementTree as ET
 
 INK, BROWN, CREAM, PAPER, TAN = "#5A3A3C", "#7C5246", "#FFF6E6", "#FBE7CB", "#D9A273"
 CORAL, PINK, GOLD, GREEN, MINT = "#F2877C", "#FBC4C0", "#FFC94D", "#7CC66A", "#8FD3C1"
@@ -771,3 +772,20 @@ def sachet_stall():
                 rect(206, 130, 18, 24, 8, GOLD, T), star(128, 30, 12)), lo=5),
         lv(join(sparkle(104, 104, 8), sparkle(154, 100, 9), sparkle(236, 96, 8), sparkle(18, 120, 7)), lo=6),
     )
+
+
+def at_level(text, level):
+    """A drawing as it shows at one level: the groups of other levels left out (for rig pictures, which have none)."""
+    root = ET.fromstring(text)
+
+    def walk(e):
+        for c in list(e):
+            lo, hi = c.get("data-level"), c.get("data-until")
+            if (lo and int(lo) > level) or (hi and int(hi) < level):
+                e.remove(c)
+                continue
+            c.attrib.pop("data-level", None)
+            c.attrib.pop("data-until", None)
+            walk(c)
+    walk(root)
+    return ET.tostring(root, encoding="unicode")

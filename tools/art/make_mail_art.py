@@ -288,23 +288,6 @@ def ripple_piece():
                           'opacity="0.6"/>'], ' data-pivot="0.5,0.5"')
 
 
-def at_level(text, level):
-    """The drawing as it shows at one level: the groups of other levels left out (a rig's pictures have none)."""
-    root = ET.fromstring(text)
-
-    def walk(e):
-        for c in list(e):
-            lo, hi = c.get("data-level"), c.get("data-until")
-            if (lo and int(lo) > level) or (hi and int(hi) < level):
-                e.remove(c)
-                continue
-            c.attrib.pop("data-level", None)
-            c.attrib.pop("data-until", None)
-            walk(c)
-    walk(root)
-    return ET.tostring(root, encoding="unicode") + "\n"
-
-
 # ---------------------------------------------------------------- the wish window's rig
 
 POOL_LEVELS = 6
@@ -459,7 +442,7 @@ def main():
     pool_svg = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256" width="420" height="420" '
                 f'data-pivot="0.5,0.5">\n{pool}\n</svg>\n')
     for lv in range(1, POOL_LEVELS + 1):
-        write(f"ui/pary/pool_{lv}.svg", at_level(pool_svg, lv))
+        write(f"ui/pary/pool_{lv}.svg", d.at_level(pool_svg, lv) + "\n")
     write("ui/pary/shimmer.svg", shimmer_piece())
     write("ui/pary/splash.svg", splash_piece())
     write("ui/pary/ripple.svg", ripple_piece())

@@ -46,23 +46,6 @@ def stood(body, width, desc, remap=None):
     return svg(w, h, g, f"0.5,{(ICON - BASE) / ICON:.3f}", desc)
 
 
-def at_level(text, level):
-    """The drawing as it shows at one level: the groups of other levels left out (for rig pictures)."""
-    root = ET.fromstring(text)
-
-    def walk(e):
-        for c in list(e):
-            lo, hi = c.get("data-level"), c.get("data-until")
-            if (lo and int(lo) > level) or (hi and int(hi) < level):
-                e.remove(c)
-                continue
-            c.attrib.pop("data-level", None)
-            c.attrib.pop("data-until", None)
-            walk(c)
-    walk(root)
-    return ET.tostring(root, encoding="unicode")
-
-
 def truck_bay():
     # Where the truck stands: a paved bay with painted lines, a kerb stone and, level by level, crates and a sign.
     J = A.join
@@ -319,7 +302,7 @@ def main():
     truck_desc, truck_fn = A.ICONS["truck"]
     truck_full = svg(ICON, ICON, truck_fn(), "0.5,0.5", truck_desc)
     for lv in range(1, 7):
-        (quarter / f"truck_{lv}.svg").write_text(at_level(truck_full, lv) + "\n")
+        (quarter / f"truck_{lv}.svg").write_text(A.at_level(truck_full, lv) + "\n")
     files = {"train": train(), "signal_on": signal(True), "signal_off": signal(False), "auction_bubble": bubble(),
              "gavel": gavel_sign(), "rail": rail(True), "rail_unfinished": rail(False), "steam": steam_puff(), "heart": heart_puff(), "glint": glint()}
     for name, text in files.items():
