@@ -38,6 +38,9 @@ class Windows : public Engine::Component {
   int transSiblingIdx = 0;
   // Set by a window that shows over the floor without dimming it; the shield then neither appears nor stays for it.
   bool RunWithoutShield = false;
+  // Set by a game the player has started (a wheel spin, an egg run, a card deal ...): while it is shown or waits on
+  // the stack, pop-ups the player did not ask for wait until it has closed (UIManagers::ShowUnasked).
+  bool HoldsPopups = false;
 
   // True from the start of a show to the start of the next hide.
   bool IsShow() const { return isShow_; }
