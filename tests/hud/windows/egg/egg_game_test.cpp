@@ -38,7 +38,7 @@ class EggGameTest : public WindowGameTest {
   void SetUp() override {
     tableRows["EggBroken"] = eggLevels();
     tableRows["Employee"] = R"([{"ID":1,"Group":300,"Level":0,"SkillVal1":20}])";
-    tableRows["Language"] = R"([{"ID":1,"Key":"key_jrcs","English":"Plays left today: {0}"}])";
+    tableRows["Language"] = R"([{"ID":1,"Key":"key_jrcs","English":"Plays left: {0}"}])";
     WindowGameTest::SetUp();
     startGame(false);
     registerEggTypes(*ui.layouts);
@@ -126,7 +126,7 @@ TEST(EggGameRules, PrizesPayByTypeAndSilverSaturates) {
 TEST_F(EggGameTest, TheFreeStartCoolsDownAndTheAdvertStartDoesNot) {
   openEntry();
   Object& e = entry();
-  EXPECT_EQ(text(e, "UseCount"), "Plays left today: 5");
+  EXPECT_EQ(text(e, "UseCount"), "Plays left: 5");
   EXPECT_FALSE(shown(e, "StartNow"));
   EXPECT_FALSE(shown(e, "JumpAd"));
   EXPECT_FALSE(shown(e, "StartTime"));
@@ -141,7 +141,7 @@ TEST_F(EggGameTest, TheFreeStartCoolsDownAndTheAdvertStartDoesNot) {
   ui.run(0.6f);
 
   openEntry();
-  EXPECT_EQ(text(e, "UseCount"), "Plays left today: 4");
+  EXPECT_EQ(text(e, "UseCount"), "Plays left: 4");
   EXPECT_TRUE(shown(e, "StartNow"));
   EXPECT_TRUE(shown(e, "StartTime"));
   EXPECT_EQ(text(e, "StartTime").substr(text(e, "StartTime").size() - 8), "00:30:00");
