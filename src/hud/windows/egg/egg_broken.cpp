@@ -263,7 +263,13 @@ void EggBrokenGamePanel::UpdateUI() {
   setText(RewardCoin, "0");
   setText(RewardGem, "0");
   markLevel(1);
-  if (CurrentLVTag) CurrentLVTag->setPosition(LevelTransform[0]->position());
+  if (CurrentLVTag) {
+    // The tag rides above the markers: only its x follows them.
+    world().system<Tweens>().kill(*CurrentLVTag);
+    Vec3 at = CurrentLVTag->position();
+    at.x = LevelTransform[0]->position().x;
+    CurrentLVTag->setPosition(at);
+  }
   Reset();
 }
 
@@ -478,9 +484,15 @@ void EggBrokenGamePanel::showCard(bool success) {
     if (!success) return;
     for (const auto& fx : {l, r})
       if (fx) {
+        // The confetti bursts out, then keeps twinkling while the card is up.
+        auto& tweens = fx->world().system<Tweens>();
+        tweens.kill(*fx);
         fx->setActive(true);
         fx->setLocalScale(0.2f);
-        fx->world().system<Tweens>().scale(*fx, 1.f, 0.5f).ease(Ease::OutBack);
+        Handle<Engine::Object> h = fx;
+        tweens.scale(*fx, 1.f, 0.5f).ease(Ease::OutBack).onComplete([h] {
+          if (h) h->world().system<Tweens>().scale(*h, 1.1f, 0.7f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
+        });
       }
   });
 }
