@@ -38,6 +38,16 @@ class EggGameTest : public WindowGameTest {
   void SetUp() override {
     tableRows["EggBroken"] = eggLevels();
     tableRows["Employee"] = R"([{"ID":1,"Group":300,"Level":0,"SkillVal1":20}])";
+    // What the HUD's own buttons ask about.
+    tableRows["Package"] = R"([{"ID":0,"LimitTime":48}])";
+    std::string adorn = "[";
+    int id = 0;
+    for (int group : {200, 300, 700, 900, 1200, 1300, 2000, 2200, 2300}) {
+      ++id;
+      adorn += fmt::format(R"({}{{"ID":{},"Group":{},"Level":0}})", id > 1 ? "," : "", id, group);
+    }
+    tableRows["Adorn"] = adorn + "]";
+    tableRows["Hair"] = R"([{"ID":1,"Group":900,"Level":0},{"ID":2,"Group":900,"Level":1}])";
     tableRows["Language"] = R"([{"ID":1,"Key":"key_jrcs","English":"Plays left: {0}"}])";
     WindowGameTest::SetUp();
     startGame(false);
@@ -189,6 +199,27 @@ TEST_F(EggGameTest, NoPlaysLeftStillLetsAdvertsInAndNoTicketOpensTheShop) {
   advertEnds();
   EXPECT_TRUE(isShown("EggBrokenGamePanel"));
   EXPECT_EQ(store->GetEggBrokenCount(), 0);
+}
+
+// The HUD's egg icon counts the plays left and, while the free start cools down, the time left; with no play left
+// its badge goes.
+TEST_F(EggGameTest, TheHudIconShowsThePlaysLeftAndTheCoolDown) {
+  store->SetEggBrokenCount(3);
+  store->SetEggBrokenCDTime(clock.now() + std::chrono::minutes(10));
+  addHud();
+  ui.run(1.1f);
+  Object& icon = hud->child("LeftMenu/SubLeftMenu/PlayEggIcon");
+  EXPECT_TRUE(shown(icon, "Badge"));
+  EXPECT_EQ(text(icon, "Badge/Count/Txt"), "3");
+  ASSERT_TRUE(shown(icon, "Badge/CDtime"));
+  const std::string left = text(icon, "Badge/CDtime/Txt");
+  EXPECT_TRUE(left == "00:10:00" || left == "00:09:59") << left;
+  clock.advance(std::chrono::minutes(11));
+  store->SetEggBrokenCount(0);
+  ui.run(1.1f);
+  EXPECT_FALSE(shown(icon, "Badge/CDtime"));
+  EXPECT_FALSE(shown(icon, "Badge"));
+  EXPECT_EQ(text(icon, "Badge/Count/Txt"), "0");
 }
 
 // ---------------------------------------------------------------- the game
