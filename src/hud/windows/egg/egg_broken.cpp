@@ -22,6 +22,7 @@
 #include "engine/platform/random.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -306,6 +307,7 @@ void EggBrokenGamePanel::Reset() {
     EggAnimation[i]->play("daiji", true);
     BoomIcon[i]->play("jingzhi", true);
     Reward[i]->setActive(false);
+    missed(static_cast<int>(i), false);
   }
   RectTransform::of(*EggGroup).anchoredPosition.x = 0;
   tweens.kill(*GetRewardTo);
@@ -353,6 +355,13 @@ void EggBrokenGamePanel::popPrize(int idx) {
   world().system<Tweens>().scale(r, 1.f, 0.8f).ease(Ease::OutBounce);
 }
 
+void EggBrokenGamePanel::missed(int idx, bool on) {
+  Engine::Object& r = *Reward[static_cast<size_t>(idx)];
+  auto* group = r.get<CanvasGroup>();
+  if (!group) group = &r.add<CanvasGroup>();
+  group->alpha = on ? 0.6f : 1.f;
+}
+
 void EggBrokenGamePanel::pickOpened() {
   popPrize(SelectIdx);
   if (step_) stopRoutine(step_);
@@ -377,7 +386,11 @@ void EggBrokenGamePanel::othersOpened() {
   if (!IsPlayOtherEgg) return;
   IsPlayOtherEgg = false;
   for (int i = 0; i < EggGame::kEggs; ++i)
-    if (i != SelectIdx && !Reward[static_cast<size_t>(i)]->activeSelf()) popPrize(i);
+    if (i != SelectIdx && !Reward[static_cast<size_t>(i)]->activeSelf()) {
+      popPrize(i);
+      // What was missed shows paler than what was won.
+      missed(i, true);
+    }
   if (step_) stopRoutine(step_);
   step_ = startRoutine(OnNextEggGroup());
 }

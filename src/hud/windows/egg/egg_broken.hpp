@@ -126,6 +126,7 @@ class EggBrokenGamePanel : public BasicWindow {
   void slideIn();
   void markLevel(int level);
   void popPrize(int idx);
+  void missed(int idx, bool on);
   void showCard(bool success);
   void hideCard();
   void pay(int multiple);
