@@ -5,6 +5,7 @@
 
 #include "bridge/kelm_manager.hpp"
 #include "core/res/res.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/tables/rows.hpp"
 #include "core/utils/collection_extensions.hpp"
@@ -98,6 +99,10 @@ bool Recover(BeanManager& store) {
 }  // namespace Sachets
 
 namespace {
+
+void play(const char* clip) {
+  if (SoundManager* sound = SoundManager::Instance) sound->PlaySound(clip, false);
+}
 
 std::string formatted(const char* key, const std::string& value) {
   return Utils::FillPlaceholders(Localise(key), {value});
@@ -343,6 +348,7 @@ void SachetGamePanel::ShowItem(int idx) {
       luckNumberText_->setText("+ " + std::to_string(bag.goldNum));
       luckNumber_->setActive(true);
       picture = bigPicture(world(), true);
+      play("Gold");
       break;
     case SachetBag::kSilver:
       totalSilverNum += bag.silverNum;
@@ -353,6 +359,7 @@ void SachetGamePanel::ShowItem(int idx) {
       luckNumberText_->setText("+ " + Utils::BigNumberToString(bag.silverNum));
       luckNumber_->setActive(true);
       picture = bigPicture(world(), false);
+      play("Silver");
       break;
     case SachetBag::kEmpty:
       if (BagButton& b = bags_[static_cast<size_t>(idx)]; b.prize)
@@ -365,6 +372,7 @@ void SachetGamePanel::ShowItem(int idx) {
       store.AddOneSpices(bag.id);
       luckNumber_->setActive(false);
       picture = ItemPictures::Spice(bag.id);
+      play("AwheelAward");
       break;
   }
   if (BagButton& b = bags_[static_cast<size_t>(idx)]; b.prize) b.prize->setSprite(picture);
@@ -453,6 +461,7 @@ void SachetGamePanel::WritePlaysLeft() {
 
 void SachetGamePanel::WindowHided() {
   stopRecovery();
+  for (BagButton& b : bags_) world().system<Tweens>().kill(*b.icon);
   flySpices();
   allSpices.clear();
 }
