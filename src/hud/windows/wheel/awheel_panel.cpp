@@ -221,6 +221,7 @@ void AwheelPanel::UpdateUI() {
   fillSectors();
   ReflushCats();
   ReflushSpinFreeTime();
+  showCountdown();
 }
 
 void AwheelPanel::WindowShowed() {
@@ -490,21 +491,18 @@ void AwheelPanel::ReflushSpinFreeTime() {
   gemSpin_->setActive(!free);
 }
 
-Routine AwheelPanel::TimeLoss() {
+bool AwheelPanel::showCountdown() {
   BeanManager& store = BeanManager::Require();
-  while (true) {
-    const LocalTime freeAt = store.GetWhellFreeTime();
-    const int64_t left = SecondsLeft(store.Now(), freeAt);
-    if (left <= 0) {
-      // The free spin has come back: the button shows it at once.
-      freeTime_->setActive(false);
-      ReflushSpinFreeTime();
-      co_return;
-    }
-    freeTime_->setActive(true);
-    cdTime_->setText(FormatCountdown(left));
-    co_await Seconds{1};
-  }
+  const int64_t left = SecondsLeft(store.Now(), store.GetWhellFreeTime());
+  freeTime_->setActive(left > 0);
+  if (left > 0) cdTime_->setText(FormatCountdown(left));
+  return left > 0;
+}
+
+Routine AwheelPanel::TimeLoss() {
+  while (showCountdown()) co_await Seconds{1};
+  // The free spin has come back: the button shows it at once.
+  ReflushSpinFreeTime();
 }
 
 // ---------------------------------------------------------------- the cat notice

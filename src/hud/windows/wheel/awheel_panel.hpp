@@ -127,6 +127,8 @@ class AwheelPanel : public BasicWindow {
   Engine::Tween back_;
   Engine::Sequence pop_;
   Engine::Routine TimeLoss();
+  // Shows the time left to the next free spin; false once it has come.
+  bool showCountdown();
 };
 
 // A small notice with a cat; "Confirm" closes it.
