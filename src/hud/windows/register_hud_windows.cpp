@@ -30,6 +30,7 @@
 #include "hud/windows/tasks/tasks_item.hpp"
 #include "hud/windows/tip_box/tip_panel.hpp"
 #include "hud/windows/visitors/visitor_offers.hpp"
+#include "hud/windows/wheel/awheel_panel.hpp"
 
 namespace Lumen {
 
@@ -79,6 +80,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   registerBagTypes(layouts);
   registerMailTypes(layouts);
   registerPerfumeWindowTypes(layouts);
+  registerWheelTypes(layouts);
 }
 
 }  // namespace Lumen
