@@ -19,6 +19,7 @@
 #include "hud/windows/new_year/new_year_adorn.hpp"
 #include "hud/windows/perfume/perfume_windows.hpp"
 #include "hud/windows/produce/produce_panel.hpp"
+#include "hud/windows/sachet/sachet_windows.hpp"
 #include "hud/windows/signin/signin_item.hpp"
 #include "hud/windows/signin/signin_panel.hpp"
 #include "hud/windows/spices/spice_garden_panel.hpp"
@@ -81,6 +82,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   registerMailTypes(layouts);
   registerPerfumeWindowTypes(layouts);
   registerWheelTypes(layouts);
+  registerSachetTypes(layouts);
 }
 
 }  // namespace Lumen
