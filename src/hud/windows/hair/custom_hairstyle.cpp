@@ -205,8 +205,10 @@ void CustomHairstyle::PublishReserve() {
   HairPanel& panel = catalogue();
   panel.ReserveHairs.clear();
   BeanManager& store = BeanManager::Require();
+  // At the level of the row the tables hold for the saved level, so that the chairs always find the row.
   for (int group : HairGroup)
-    if (group > 0 && store.GetHairLv(group) > 0) panel.ReserveHairs.emplace_back(group, store.GetHairLv(group));
+    if (group > 0 && store.GetHairLv(group) > 0 && DataManager::Require().GetHairs(group))
+      panel.ReserveHairs.emplace_back(group, SavedRow(group).Level);
   PublishOrder();
 }
 

@@ -8,6 +8,7 @@
 #include "floor/stations/haircut_server.hpp"
 #include "hair_fixture.hpp"
 #include "hud/windows/barber/barber_hair_item.hpp"
+#include "hud/windows/hair/hair_common.hpp"
 
 namespace Lumen::Testing {
 
@@ -160,6 +161,10 @@ TEST_F(CustomHairstyleTest, TheThreeArePickedByHandForGems) {
 // clears the choice by hand, and when it ends new three are drawn and the next draw is a quarter of an hour away.
 TEST_F(CustomHairstyleTest, AnOrderSteersTheChairsForThreeMinutes) {
   open();
+  Engine::Object& chairs = ui.world().create("Barber");
+  made.push_back(&chairs);
+  HaircutServer& barber = chairs.add<HaircutServer>();
+  ui.frame();
   store->SetCustomHairManualChange(1);
   store->AddPlayerAdRoll(1);
   std::vector<int> three = slots();
@@ -169,7 +174,16 @@ TEST_F(CustomHairstyleTest, AnOrderSteersTheChairsForThreeMinutes) {
   EXPECT_TRUE(catalogue().IsReserveHair);
   EXPECT_EQ(store->GetCustomHairManualChange(), 0);
   EXPECT_EQ(catalogue().ReserveHairs.size(), 3u);
+  EXPECT_TRUE(barber.IsReserveHair);
+  EXPECT_EQ(barber.ReserveHairs, catalogue().ReserveHairs);
   EXPECT_EQ(order().RefreshTimeTxt->text().text(), "Time left: 00:03:00");
+  // A style of the order researched further is cut at its new level.
+  int upgraded = catalogue().ReserveHairs.front().first;
+  int level = store->GetHairLv(upgraded) + 1;
+  if (level >= HairWindows::LevelCount(upgraded)) level = 1;  // a level the tables hold
+  store->SetHairLv(upgraded, level);
+  ui.frame();
+  EXPECT_EQ(barber.ReserveHairs.front(), std::pair(upgraded, level));
   catalogue().HideClick();
   ui.run(0.6f);
 
@@ -177,6 +191,7 @@ TEST_F(CustomHairstyleTest, AnOrderSteersTheChairsForThreeMinutes) {
   EXPECT_TRUE(catalogue().IsReserveHair);
   passMinutes(1);
   EXPECT_FALSE(catalogue().IsReserveHair);
+  EXPECT_FALSE(barber.IsReserveHair);
   EXPECT_EQ(store->GetCustomHairRefreshTimeBean(), clock.now() + std::chrono::minutes(15));
   EXPECT_EQ(store->GetCustomHairBean().size(), 3u);
 }
