@@ -13,6 +13,7 @@
 #include "core/windows/windows.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/input_field.hpp"
@@ -174,10 +175,17 @@ void DebugItem::flyFromRow(int type, int64_t amount, const Handle<InputField>& f
   if (!canvas || amount <= 0) return;
   Object* counter = canvas->Currency[static_cast<size_t>(type)].get();
   if (!counter) return;
-  // Each from its own field, so that two amounts given at once do not write over each other.
-  const Object& from = field ? field->object() : object();
-  canvas->FlyIcon(static_cast<IconFlyControl::ResType>(type), from.position(), counter->position(),
-                  std::to_string(amount), 10);
+  const Vec3 from = field ? field->object().position() : object().position();
+  const Vec3 to = counter->position();
+  // The amounts rise one after another, so that two given at once do not write over each other.
+  const float delay = kFlightGap * static_cast<float>(flights_++);
+  auto fly = [type, from, to, text = std::to_string(amount)] {
+    if (CanvasM* c = CanvasM::Instance) c->FlyIcon(static_cast<IconFlyControl::ResType>(type), from, to, text, 10);
+  };
+  if (delay <= 0)
+    fly();
+  else
+    invoke("fly" + std::to_string(type), delay, fly);
 }
 
 void DebugItem::giveCurrencies() {
@@ -187,6 +195,7 @@ void DebugItem::giveCurrencies() {
   s.AddPlayerGold(inputIdI);
   s.AddPlayerGems(inputGemI);
   using Kind = IconFlyControl::ResType;
+  flights_ = 0;
   flyFromRow(static_cast<int>(Kind::Silver), inputValI, inputVal);
   flyFromRow(static_cast<int>(Kind::Prestige), inputGroupI, inputGroup);
   flyFromRow(static_cast<int>(Kind::Gold), inputIdI, inputID);
@@ -216,6 +225,21 @@ void DebugItem::openProduce() {
   open(shownWindow(), "ProducePanel", ProduceContext{row, {}});
 }
 
+void DebugItem::giveItem(int n) {
+  if (inputGroupI > 1999) {
+    Log::warning("developer panel: group {} is a prize, not a bag item; nothing was given", inputGroupI);
+    return;
+  }
+  // Special items are kept at level -1 whatever level is typed, as the product table reads them.
+  const int level = inputGroupI >= 1001 ? -1 : inputIdI;
+  for (const Product& row : tables().GetAllProducts())
+    if (row.Group == inputGroupI && row.Level == level) {
+      store().AddBagBeanNum(inputGroupI, level, n, 1);
+      return;
+    }
+  Log::warning("developer panel: there is no item of group {} and level {}; nothing was given", inputGroupI, inputIdI);
+}
+
 void DebugItem::OnClickBtn() {
   BeanManager& s = store();
   const DataManager& d = tables();
@@ -229,17 +253,7 @@ void DebugItem::OnClickBtn() {
         s.SetAdornLv(inputGroupI, inputIdI);
       return;
     case DEBUGENUM::Item:
-      if (inputGroupI > 1999) {
-        Log::warning("developer panel: group {} is a prize, not a bag item; nothing was given", inputGroupI);
-        return;
-      }
-      for (const Product& row : d.GetAllProducts())
-        if (row.Group == inputGroupI && row.Level == inputIdI) {
-          s.AddBagBeanNum(inputGroupI, inputIdI, n, 1);
-          return;
-        }
-      Log::warning("developer panel: there is no item of group {} and level {}; nothing was given", inputGroupI,
-                   inputIdI);
+      giveItem(n);
       return;
     case DEBUGENUM::Pary:
       if (s.GetAdornLv(kWishingPool) < 1) s.SetAdornLv(kWishingPool, 1);

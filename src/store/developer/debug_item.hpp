@@ -88,9 +88,12 @@ class DebugItem final : public Engine::Component {
   static std::string shownWindow();
   void giveCurrencies();
   void flyFromRow(int type, int64_t amount, const Engine::Handle<Engine::InputField>& field);
+  void giveItem(int amount);
   void drawLetter();
   void openProduce();
+  static constexpr float kFlightGap = 0.6f;  // seconds between the flights of one grant
   Engine::Handle<Engine::Text> result_;
+  int flights_ = 0;
 };
 
 }  // namespace Lumen

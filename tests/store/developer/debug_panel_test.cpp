@@ -118,7 +118,7 @@ TEST_F(DebugPanelTest, AGroupLevelOrIdTheTablesLackNeverReachesTheSave) {
   press("Adron");
   EXPECT_EQ(store->GetAdornLv(100), 2);
   type("Item", "ItemInputGroup", "1005");
-  type("Item", "ItemInputID", "-1");
+  type("Item", "ItemInputID", "0");  // a special item is at level -1 whatever is typed
   type("Item", "ItemInputVal", "4");
   press("Item");
   EXPECT_EQ(store->GetBagBeanNum(1005, -1), 4);
