@@ -11,6 +11,7 @@
 #include "hud/windows/custom/custom_info_panel.hpp"
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
+#include "hud/windows/egg/egg_broken.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
 #include "hud/windows/help/help_panels.hpp"
 #include "hud/windows/mail/register_mail_types.hpp"
@@ -56,6 +57,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<BorrinADPanel>("BorrinADPanel");
   layouts.registerType<QuintorADPanel>("QuintorADPanel");
   registerMiniGameTypes(layouts);
+  registerEggTypes(layouts);
   layouts.registerType<BarBerHairItem>("BarBerHairItem");
   layouts.registerType<TaskPanel>("TaskPanel");
   layouts.registerType<TasksItem>("TasksItem");
