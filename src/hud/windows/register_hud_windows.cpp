@@ -6,10 +6,12 @@
 #include "hud/windows/adorn/adorn_item.hpp"
 #include "hud/windows/adorn/adorn_panel.hpp"
 #include "hud/windows/bag/register_bag_types.hpp"
+#include "hud/windows/barber/barber_hair_item.hpp"
 #include "hud/windows/centres/centre_unlock_panel.hpp"
 #include "hud/windows/custom/custom_info_panel.hpp"
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
+#include "hud/windows/egg/egg_broken.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
 #include "hud/windows/help/help_panels.hpp"
 #include "hud/windows/mail/register_mail_types.hpp"
@@ -30,6 +32,7 @@
 #include "hud/windows/tasks/tasks_item.hpp"
 #include "hud/windows/tip_box/tip_panel.hpp"
 #include "hud/windows/visitors/visitor_offers.hpp"
+#include "hud/windows/wheel/awheel_panel.hpp"
 
 namespace Lumen {
 
@@ -54,6 +57,8 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<BorrinADPanel>("BorrinADPanel");
   layouts.registerType<QuintorADPanel>("QuintorADPanel");
   registerMiniGameTypes(layouts);
+  registerEggTypes(layouts);
+  layouts.registerType<BarBerHairItem>("BarBerHairItem");
   layouts.registerType<TaskPanel>("TaskPanel");
   layouts.registerType<TasksItem>("TasksItem");
   layouts.registerType<TaskADPanel>("TaskADPanel");
@@ -78,6 +83,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   registerBagTypes(layouts);
   registerMailTypes(layouts);
   registerPerfumeWindowTypes(layouts);
+  registerWheelTypes(layouts);
   registerSachetTypes(layouts);
 }
 
