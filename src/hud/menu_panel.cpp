@@ -79,6 +79,11 @@ void MenuPanel::start() {
         // The first tap leaves everything shown, the second hides it, and so on.
         object().setActive(!hideAllFlag_);
         setShown(BulletBubble, !hideAllFlag_);
+        // The counters across the top belong to the HUD, though the canvas holds them beside it.
+        if (Object* counters = object().parent() ? object().parent()->find("TopBar") : nullptr)
+          counters->setActive(!hideAllFlag_);
+        if (Object* console = GameManager::Instance ? GameManager::Instance->console() : nullptr)
+          console->setActive(!hideAllFlag_);
         hideAllFlag_ = !hideAllFlag_;
       });
   }

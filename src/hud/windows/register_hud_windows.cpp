@@ -20,6 +20,7 @@
 #include "hud/windows/new_year/new_year_adorn.hpp"
 #include "hud/windows/perfume/perfume_windows.hpp"
 #include "hud/windows/produce/produce_panel.hpp"
+#include "hud/windows/sachet/sachet_windows.hpp"
 #include "hud/windows/signin/signin_item.hpp"
 #include "hud/windows/signin/signin_panel.hpp"
 #include "hud/windows/spices/spice_garden_panel.hpp"
@@ -31,6 +32,7 @@
 #include "hud/windows/tasks/tasks_item.hpp"
 #include "hud/windows/tip_box/tip_panel.hpp"
 #include "hud/windows/visitors/visitor_offers.hpp"
+#include "hud/windows/wheel/awheel_panel.hpp"
 
 namespace Lumen {
 
@@ -81,6 +83,8 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   registerBagTypes(layouts);
   registerMailTypes(layouts);
   registerPerfumeWindowTypes(layouts);
+  registerWheelTypes(layouts);
+  registerSachetTypes(layouts);
 }
 
 }  // namespace Lumen
