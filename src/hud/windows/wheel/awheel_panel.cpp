@@ -354,6 +354,14 @@ void AwheelPanel::ShowReward() {
       KelmManager::Instance->Event_turntable(Free ? 0 : Wheel::SpinOnePrice, store.GetCatNum(),
                                              analyticsPrefix(item.Type) + std::to_string(item.number));
   }
+  // The prizes pop up one after the other as the page opens.
+  auto& tweens = world().system<Tweens>();
+  for (size_t i = 0; i < Rewards.size(); ++i) {
+    Engine::Object& cell = Rewards[i]->object();
+    if (!cell.activeSelf()) continue;
+    cell.setLocalScale(0.f);
+    tweens.scale(cell, 1.f, 0.3f).delay(0.15f + 0.07f * static_cast<float>(i)).ease(Ease::OutBack);
+  }
   ShowRewardPanel();
 }
 
