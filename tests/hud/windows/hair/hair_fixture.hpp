@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "hud/menu_icon.hpp"
 #include "hud/menu_panel.hpp"
+#include "hud/windows/barber/barber_hair_item.hpp"
 #include "hud/windows/hair/hair_info_panel.hpp"
 #include "hud/windows/hair/hair_item.hpp"
 #include "hud/windows/hair/hair_panel.hpp"
@@ -24,6 +25,7 @@ class HairWindowsTest : public WindowGameTest {
     writeSalon();
     WindowGameTest::SetUp();
     registerHairWindowTypes(*ui.layouts);
+    ui.layouts->registerType<BarBerHairItem>("BarBerHairItem");  // the custom order's slots
     for (auto [key, text] :
          std::initializer_list<std::pair<const char*, const char*>>{{"key_jianfasj", "Cut time: {0} s"},
                                                                     {"key_jffy", "Pays {0}"},
@@ -56,7 +58,8 @@ class HairWindowsTest : public WindowGameTest {
       {"ID":5,"Group":200,"Level":2,"Name":"key_bob","Description":"key_bob_desc","UnlockCostType":0,"AdornClaim":"-1","Quality":2,"Output":25},
       {"ID":6,"Group":300,"Level":0,"Name":"key_arch","UnlockCost":5,"UnlockCostType":1,"PrestigeClaim":10,
        "AdornClaim":"300,1","LetterClaim":7,"Quality":4,"Output":40},
-      {"ID":7,"Group":300,"Level":1,"Name":"key_arch","UnlockCostType":1,"AdornClaim":"-1","Quality":4,"Output":50},
+      {"ID":7,"Group":300,"Level":1,"Name":"key_arch","UnlockCostType":1,"AdornClaim":"-1","Quality":4,"Output":50,
+       "OutputType":1},
       {"ID":8,"Group":400,"Level":0,"UnlockCost":50,"UnlockCostType":3,"AdornClaim":"-1","LetterClaim":-1,"Quality":3},
       {"ID":9,"Group":400,"Level":1,"UnlockCostType":3,"AdornClaim":"-1","Quality":3},
       {"ID":10,"Group":500,"Level":0,"UnlockCost":10,"UnlockCostType":2,"AdornClaim":"-1","LetterClaim":-1,"Quality":1},
