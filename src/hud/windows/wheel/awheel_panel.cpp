@@ -1,6 +1,7 @@
 #include "hud/windows/wheel/awheel_panel.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "bridge/kelm_manager.hpp"
@@ -304,20 +305,33 @@ Routine AwheelPanel::SpinWheel(int id) {
   const float start = wheel_->rotation();
   const float target = Wheel::TargetAngle(id, extraSpins, r);
   float remaining = rotateDuration;
+  int divider = static_cast<int>(std::floor((start + 30.f) / 60.f));
   while (remaining > 0) {
     co_await NextFrame{};
     remaining = std::max(remaining - world().time().delta, 0.f);
     const float t = rotateDuration > 0 ? (rotateDuration - remaining) / rotateDuration : 1.f;
-    wheel_->setRotation(start + (target - start) * evaluateEase(Ease::OutQuart, t));
+    const float angle = start + (target - start) * evaluateEase(Ease::OutQuart, t);
+    wheel_->setRotation(angle);
+    // Each divider that passes knocks the pointer's flap aside; the knocks slow down with the disc.
+    const int now = static_cast<int>(std::floor((angle + 30.f) / 60.f));
+    if (now != divider) {
+      divider = now;
+      kick(10.f);
+    }
   }
   wheel_->setRotation(target);
-  // The pointer's flap springs back as the disc settles.
-  world().system<Tweens>().rotate(*pointer_, -12.f, 0.12f).from().ease(Ease::OutBack);
+  kick(12.f);
   ShowReward();
   co_await Seconds{0.5f};
   ResetWheel();
   IsStart = false;
   closeButton_->setActive(true);
+}
+
+void AwheelPanel::kick(float degrees) {
+  pointerKick_.kill();
+  pointer_->setRotation(0);
+  pointerKick_ = world().system<Tweens>().rotate(*pointer_, -degrees, 0.12f).from().ease(Ease::OutBack);
 }
 
 void AwheelPanel::ResetWheel() {

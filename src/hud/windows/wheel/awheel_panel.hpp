@@ -110,6 +110,8 @@ class AwheelPanel : public BasicWindow {
   Engine::Routine SpinWheel(int id);
   Engine::Routine PayRewards();
   void ResetWheel();
+  // Knocks the pointer's flap aside by `degrees`; it springs back.
+  void kick(float degrees);
   void fillSectors();
   void flyFrom(Engine::Object* from, int type, int64_t amount);
   void note(const std::string& key, int64_t amount);
@@ -124,7 +126,7 @@ class AwheelPanel : public BasicWindow {
   std::vector<Engine::Handle<Engine::Image>> catsIcon_;
   std::vector<int> unpaid_;
   Engine::RoutineId spin_{}, payout_{}, countdown_{};
-  Engine::Tween back_;
+  Engine::Tween back_, pointerKick_;
   Engine::Sequence pop_;
   Engine::Routine TimeLoss();
   // Shows the time left to the next free spin; false once it has come.
