@@ -37,8 +37,6 @@ namespace Lumen {
 
 using namespace Engine;
 
-AwheelPanel* AwheelPanel::Instance = nullptr;
-
 namespace {
 
 int32_t clamp32(int64_t v) {
@@ -90,12 +88,10 @@ void WhellItem::awake() {
   Number = object().requireAt<Text>("Number");
 }
 
-void WhellItem::SetData(int idx, int64_t num, const Sprite* sprite, int type) {
-  Index = idx;
+void WhellItem::SetData(int64_t num, int type) {
   number = num;
   Type = type;
   Number->setText("x " + Utils::BigNumberToString(num));
-  if (sprite) Icon->setSprite(sprite);
 }
 
 // ---------------------------------------------------------------- a reward cell
@@ -149,7 +145,6 @@ void AwheelPanel::load(const Properties& p) {
 }
 
 void AwheelPanel::Init() {
-  Instance = this;
   HoldsPopups = true;
   Engine::Object& o = object();
   wheel_ = &o.child("Wheel/Disc");
@@ -198,16 +193,10 @@ void AwheelPanel::Init() {
   Free = false;
 }
 
-void AwheelPanel::onDestroy() {
-  if (Instance == this) Instance = nullptr;
-  Windows::onDestroy();
-}
-
 void AwheelPanel::fillSectors() {
   const int64_t rate = XiaoFeiPanelController::GetTipEaringRate();
   for (int i = 0; i < Wheel::kSectors; ++i)
-    WhellItems[static_cast<size_t>(i)]->SetData(i, Wheel::Amount(i, rate), nullptr,
-                                                Wheel::kKinds[static_cast<size_t>(i)]);
+    WhellItems[static_cast<size_t>(i)]->SetData(Wheel::Amount(i, rate), Wheel::kKinds[static_cast<size_t>(i)]);
 }
 
 void AwheelPanel::UpdateUI() {

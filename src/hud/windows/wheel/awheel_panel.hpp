@@ -36,13 +36,13 @@ class Multilingual;
 // One sector's face on the disc: its prize icon and amount.
 class WhellItem : public Engine::Component {
  public:
-  int Index = 0;
   int64_t number = 0;
   int Type = 0;
   Engine::Handle<Engine::Image> Icon;
   Engine::Handle<Engine::Text> Number;
 
-  void SetData(int idx, int64_t num, const Engine::Sprite* sprite, int type);
+  // The amount and the prize kind; the picture is the layout's.
+  void SetData(int64_t num, int type);
   void awake() override;
 };
 
@@ -62,8 +62,6 @@ class RewardItems : public Engine::Component {
 
 class AwheelPanel : public BasicWindow {
  public:
-  static AwheelPanel* Instance;
-
   // Spin tuning, from the layout.
   float rotateDuration = 5;
   int extraSpins = 6;
@@ -86,7 +84,6 @@ class AwheelPanel : public BasicWindow {
   void WindowHided() override;
   void load(const Engine::Properties& p) override;
   void onQuit() override;
-  void onDestroy() override;
 
   void BeginSpin(int count);
   void ShowReward();
