@@ -219,6 +219,8 @@ void SachetGamePanel::Init() {
   luckIcon_ = o.requireAt<Image>("LuckDog/LuckDog/Icon");
   luckNumber_ = &o.child("LuckDog/LuckDog/Number");
   luckNumberText_ = &luckNumber_->require<Text>();
+  // The layout may name the spice a sachet held where the coins show their amount.
+  luckName_ = o.find("LuckDog/LuckDog/Name");
   o.child("LuckDog/LuckDog").require<Button>().onClick.add([this] { hideLuckDog(); }, this);
 
   exitPanel_ = &o.child("ExitPanel");
@@ -340,6 +342,7 @@ void SachetGamePanel::ShowItem(int idx) {
   const SachetBag& bag = sachetBigs[static_cast<size_t>(idx)];
   BeanManager& store = BeanManager::Require();
   const Sprite* picture = nullptr;
+  if (luckName_) luckName_->setActive(false);
   switch (bag.id) {
     case SachetBag::kGold:
       totalGoldNum += bag.goldNum;
@@ -371,6 +374,10 @@ void SachetGamePanel::ShowItem(int idx) {
       allSpices.push_back(bag.spices);
       store.AddOneSpices(bag.id);
       luckNumber_->setActive(false);
+      if (luckName_) {
+        luckName_->setActive(true);
+        luckName_->require<Text>().setText(Localise(bag.spices->Name));
+      }
       picture = ItemPictures::Spice(bag.id);
       play("AwheelAward");
       break;

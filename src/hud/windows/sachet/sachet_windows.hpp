@@ -147,7 +147,8 @@ class SachetGamePanel : public SachetWindow {
 
   std::array<BagButton, Sachets::kBags> bags_{};
   Engine::Handle<Multilingual> clickNum_, viewAdNum_, finalPlays_;
-  Engine::Handle<Engine::Object> luckDog_, luckNumber_, exitPanel_, finalPanel_, finalTimer_, nullGet_, spicesGo_;
+  Engine::Handle<Engine::Object> luckDog_, luckNumber_, luckName_, exitPanel_, finalPanel_, finalTimer_, nullGet_,
+      spicesGo_;
   Engine::Handle<Engine::SkeletonGraphic> luckSpine_;
   Engine::Handle<Engine::Image> luckIcon_;
   Engine::Handle<Engine::Text> luckNumberText_, finalCost_, finalSilver_, finalGold_;
