@@ -451,7 +451,9 @@ void AwheelPanel::flyFrom(Engine::Object* from, int type, int64_t amount) {
   if (!from || !canvas) return;
   const auto kind = type == Wheel::Gems ? IconFlyControl::ResType::Gems : IconFlyControl::ResType::Silver;
   Engine::Object* counter = canvas->Currency[static_cast<size_t>(kind)].get();
-  if (counter) canvas->FlyIcon(kind, from->position(), counter->position(), std::to_string(amount), 10);
+  // Ten rising amounts would cover the page's prizes, which show their amounts already: those icons fly unlabelled.
+  const std::string label = SpinCount == 10 ? std::string() : std::to_string(amount);
+  if (counter) canvas->FlyIcon(kind, from->position(), counter->position(), label, 10);
 }
 
 void AwheelPanel::ReflushCats() {
