@@ -154,6 +154,7 @@ TEST_F(CustomHairstyleTest, TheThreeArePickedByHandForGems) {
   EXPECT_FALSE(item(100).Mark->activeSelf());
   EXPECT_EQ(item(200).redDotNode->object().localScale().x, 1.f);
   EXPECT_TRUE(order().ConfirmBtn->object().activeInHierarchy());
+  EXPECT_FALSE(order().RefreshTimeTxt->object().activeSelf());  // no draw is coming
 
   passMinutes(40);
   EXPECT_EQ(slots(), (std::vector<int>{500, 400, 100}));
@@ -184,6 +185,7 @@ TEST_F(CustomHairstyleTest, AnOrderSteersTheChairsForThreeMinutes) {
   EXPECT_TRUE(barber.IsReserveHair);
   EXPECT_EQ(barber.ReserveHairs, catalogue().ReserveHairs);
   EXPECT_EQ(order().RefreshTimeTxt->text().text(), "Time left: 00:03:00");
+  EXPECT_TRUE(order().RefreshTimeTxt->object().activeInHierarchy());
   // A style of the order researched further is cut at its new level.
   int upgraded = catalogue().ReserveHairs.front().first;
   int level = store->GetHairLv(upgraded) + 1;
