@@ -6,6 +6,7 @@
 #include "hud/windows/adorn/adorn_item.hpp"
 #include "hud/windows/adorn/adorn_panel.hpp"
 #include "hud/windows/bag/register_bag_types.hpp"
+#include "hud/windows/barber/barber_rush.hpp"
 #include "hud/windows/centres/centre_unlock_panel.hpp"
 #include "hud/windows/custom/custom_info_panel.hpp"
 #include "hud/windows/custom/custom_panel.hpp"
@@ -77,6 +78,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   registerBagTypes(layouts);
   registerMailTypes(layouts);
   registerPerfumeWindowTypes(layouts);
+  registerBarberRushTypes(layouts);
 }
 
 }  // namespace Lumen
