@@ -231,8 +231,12 @@ void MenuPanel::DelayShowRate() {
     Log::warning("the HUD asks for the rating window, which is not there");
     return;
   }
-  Windows* shown = ui->GetShowedWindow();
-  ui->ShowWindow(shown ? shown->object().name() : "", "PraisePanel", {});
+  ui->ShowUnasked([] {
+    UIManagers* now = UIManagers::Instance;
+    if (!now) return;
+    Windows* shown = now->GetShowedWindow();
+    now->ShowWindow(shown ? shown->object().name() : "", "PraisePanel", {});
+  });
 }
 
 void MenuPanel::IsShowWindow(bool isShow, const std::string&) {

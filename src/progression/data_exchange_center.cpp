@@ -235,39 +235,51 @@ Routine DataExchangeCenter::GarbageBubble() {
   }
 }
 
+void DataExchangeCenter::unasked(std::function<void()> show, std::function<bool()> stillWanted) {
+  // The held pop-up may come after this listener has gone with its scene.
+  auto wanted = [self = Handle<DataExchangeCenter>(this), still = std::move(stillWanted)] {
+    return self && (!still || still());
+  };
+  if (links.ShowUnasked)
+    links.ShowUnasked(std::move(show), std::move(wanted));
+  else if (wanted())
+    show();
+}
+
 void DataExchangeCenter::firstSighting(Object* visitor, int group, const std::string& key, int bubble) {
   const bool guideRuns = links.GuideRunning && links.GuideRunning();
   if (links.TherapeuticCentreUnlocked && links.TherapeuticCentreUnlocked() && guideRuns) {
     if (links.SetCustomerGuideFirst) links.SetCustomerGuideFirst(group, false);
     return;
   }
-  auto spawn = [&] {
-    if (links.SpawnBubbleAdron) links.SpawnBubbleAdron(bubble);
-  };
-  if (links.ShownWindow && links.ShownWindow() == "AwheelPanel") {
-    spawn();
-    return;
-  }
   if (visitor && links.GetCustomerGuideFirst && links.GetCustomerGuideFirst(group)) {
-    if (links.HideAllWindow) links.HideAllWindow();
-    // The flag is cleared at once: a visitor who walks off before the camera arrives is not introduced twice.
-    if (links.SetCustomerGuideFirst) links.SetCustomerGuideFirst(group, false);
-    std::function<void()> arrived = [this, who = Handle<Object>(visitor), key] {
-      if (!who || who->destroyed()) return;
-      if (links.HideAllWindow) links.HideAllWindow();
-      if (links.SizeHighlight) links.SizeHighlight(kVisitorMark);
-      Vec2 screen{};
-      if (links.ScreenPoint && links.ScreenPoint(*who, {0, kVisitorRaise}, screen) && links.PlaceHighlight)
-        links.PlaceHighlight(screen);
-      // The camera has centred him and the finger points down at his head: the dialog goes below him.
-      hintOnSubject(*who, key, 2, 1, 1, 0);
-    };
-    if (links.Focus)
-      links.Focus(*visitor, std::move(arrived));
-    else
-      arrived();
+    unasked(
+        [this, who = Handle<Object>(visitor), group, key] {
+          if (links.HideAllWindow) links.HideAllWindow();
+          // The flag is cleared at once: a visitor who walks off before the camera arrives is not introduced twice.
+          if (links.SetCustomerGuideFirst) links.SetCustomerGuideFirst(group, false);
+          std::function<void()> arrived = [this, who, key] {
+            if (!who || who->destroyed()) return;
+            if (links.HideAllWindow) links.HideAllWindow();
+            if (links.SizeHighlight) links.SizeHighlight(kVisitorMark);
+            Vec2 screen{};
+            if (links.ScreenPoint && links.ScreenPoint(*who, {0, kVisitorRaise}, screen) && links.PlaceHighlight)
+              links.PlaceHighlight(screen);
+            // The camera has centred him and the finger points down at his head: the dialog goes below him.
+            hintOnSubject(*who, key, 2, 1, 1, 0);
+          };
+          if (links.Focus)
+            links.Focus(*who, std::move(arrived));
+          else
+            arrived();
+        },
+        // A visitor who left during the game is introduced at the next one's visit.
+        [this, who = Handle<Object>(visitor), group] {
+          return who && !who->destroyed() && who->activeInHierarchy() &&
+                 (!links.GetCustomerGuideFirst || links.GetCustomerGuideFirst(group));
+        });
   }
-  spawn();
+  if (links.SpawnBubbleAdron) links.SpawnBubbleAdron(bubble);
 }
 
 void DataExchangeCenter::garbage(Object* junk) {
@@ -276,7 +288,6 @@ void DataExchangeCenter::garbage(Object* junk) {
     if (links.SetFinishJunkGuide) links.SetFinishJunkGuide();
     return;
   }
-  if (links.ShownWindow && links.ShownWindow() == "AwheelPanel") return;
   if (junk) {
     std::erase_if(garbage_, [](const Handle<Object>& h) { return !h || h->destroyed(); });
     if (std::none_of(garbage_.begin(), garbage_.end(), [&](const Handle<Object>& h) { return h.get() == junk; }))
@@ -292,23 +303,31 @@ void DataExchangeCenter::garbage(Object* junk) {
     return;
   }
   if (!junk) return;
-  if (links.HideAllWindow) links.HideAllWindow();
-  if (links.SetFinishJunkGuide) links.SetFinishJunkGuide();
-  std::function<void()> arrived = [this, what = Handle<Object>(junk)] {
-    if (!what || what->destroyed()) return;
-    if (links.HideAllWindow) links.HideAllWindow();
-    if (links.SizeHighlightToSprite) links.SizeHighlightToSprite(*what, 0.5f);
-    Vec2 screen{};
-    bool placed = links.ScreenPoint && links.ScreenPoint(*what, {0, 0}, screen);
-    if (placed && links.PlaceHighlight) links.PlaceHighlight(screen);
-    const float half = links.ScreenSize ? links.ScreenSize().y / 2 : 0.f;
-    // Screen points run downwards: above the middle the dialog goes below.
-    hintOnSubject(*what, "key_guid_104", placed && screen.y < half ? 2 : 0, 1, 1, 0);
-  };
-  if (links.Focus)
-    links.Focus(*junk, std::move(arrived));
-  else
-    arrived();
+  unasked(
+      [this, what = Handle<Object>(junk)] {
+        if (links.HideAllWindow) links.HideAllWindow();
+        if (links.SetFinishJunkGuide) links.SetFinishJunkGuide();
+        std::function<void()> arrived = [this, what] {
+          if (!what || what->destroyed()) return;
+          if (links.HideAllWindow) links.HideAllWindow();
+          if (links.SizeHighlightToSprite) links.SizeHighlightToSprite(*what, 0.5f);
+          Vec2 screen{};
+          bool placed = links.ScreenPoint && links.ScreenPoint(*what, {0, 0}, screen);
+          if (placed && links.PlaceHighlight) links.PlaceHighlight(screen);
+          const float half = links.ScreenSize ? links.ScreenSize().y / 2 : 0.f;
+          // Screen points run downwards: above the middle the dialog goes below.
+          hintOnSubject(*what, "key_guid_104", placed && screen.y < half ? 2 : 0, 1, 1, 0);
+        };
+        if (links.Focus)
+          links.Focus(*what, std::move(arrived));
+        else
+          arrived();
+      },
+      // Garbage swept during the game, or a hint given meanwhile, leaves nothing to point at.
+      [this, what = Handle<Object>(junk)] {
+        return what && !what->destroyed() && what->activeInHierarchy() &&
+               !(links.FinishJunkGuide && links.FinishJunkGuide());
+      });
 }
 
 int DataExchangeCenter::GarbageCount() const {

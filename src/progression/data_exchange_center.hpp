@@ -59,8 +59,8 @@ struct ExchangeLinks {
   std::function<void(const std::string& key)> ShowTips;
   std::function<std::string(const std::string& key)> GetLanguageTxt;
   std::function<void()> HideAllWindow;
-  // The name of the window shown on top, empty when none.
-  std::function<std::string()> ShownWindow;
+  // A pop-up the player did not ask for: shown now, or after the game the player is in, if still wanted then.
+  std::function<void(std::function<void()> show, std::function<bool()> stillWanted)> ShowUnasked;
   // The camera: focus on a scene object, then run the action on arrival (an empty action: none).
   std::function<void(Engine::Object& target, std::function<void()> arrived)> Focus;
   // The tutorial: whether the strong or a weak guide runs, and its hint overlay. `target` is the UI image the hint
@@ -129,6 +129,8 @@ class DataExchangeCenter final : public Engine::Component {
   void onDestroy() override;
 
  private:
+  // Through links.ShowUnasked, and never after this listener has gone.
+  void unasked(std::function<void()> show, std::function<bool()> stillWanted);
   void firstSighting(Engine::Object* visitor, int group, const std::string& key, int bubble);
   void garbage(Engine::Object* junk);
   void adornUnlock(const Adorn* row);

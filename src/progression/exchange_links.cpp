@@ -114,9 +114,11 @@ ExchangeLinks GameExchangeLinks() {
   l.HideAllWindow = [] {
     if (UIManagers::Instance) UIManagers::Instance->HideAllWindow();
   };
-  l.ShownWindow = []() -> std::string {
-    Windows* w = UIManagers::Instance ? UIManagers::Instance->GetShowedWindow() : nullptr;
-    return w ? w->object().name() : std::string();
+  l.ShowUnasked = [](std::function<void()> show, std::function<bool()> stillWanted) {
+    if (UIManagers::Instance)
+      UIManagers::Instance->ShowUnasked(std::move(show), std::move(stillWanted));
+    else if (show)
+      show();
   };
   l.Focus = [](Object& target, std::function<void()> arrived) {
     if (ZoomInZoomOut::Instance)

@@ -234,6 +234,39 @@ TEST_F(WindowsTest, TheFrameRepairWaitsForTheGuide) {
   EXPECT_EQ(manager.StackCount(), 0);
 }
 
+TEST_F(WindowsTest, UnaskedPopUpsWaitForAGameToCloseAndComeIfStillWanted) {
+  ProbeWindow& game = add("Game");
+  game.HoldsPopups = true;
+  int customer = 0, rating = 0;
+  bool ratingWanted = true;
+  auto popUps = [&] {
+    manager.ShowUnasked([&] { ++customer; });
+    manager.ShowUnasked([&] { ++rating; }, [&] { return ratingWanted; });
+  };
+  popUps();  // no game: at once
+  EXPECT_EQ(customer + rating, 2);
+
+  manager.ShowWindow("", "Game", {});
+  manager.ShowWindow("Game", "B", {});  // the shop over the game: the game waits on the stack
+  run(0.3f);
+  popUps();
+  manager.Update();
+  EXPECT_EQ(customer + rating, 2);
+  probe("B").HideWindow("B");
+  run(0.4f);
+  manager.Update();
+  EXPECT_TRUE(game.IsShow());
+  EXPECT_EQ(customer + rating, 2);
+
+  ratingWanted = false;
+  game.HideWindow("Game");
+  manager.Update();
+  EXPECT_EQ(customer, 2);
+  EXPECT_EQ(rating, 1);  // no longer wanted when the game closed
+  manager.Update();
+  EXPECT_EQ(customer, 2);  // shown once
+}
+
 TEST(WindowGallery, EveryWindowAndSheetIsDrawn) {
   auto dir = std::filesystem::temp_directory_path() / "lumen-gallery-test";
   std::filesystem::remove_all(dir);

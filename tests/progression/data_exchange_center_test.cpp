@@ -34,7 +34,12 @@ class ExchangeTest : public ::testing::Test {
     l.PlaySound = [this](const std::string& k) { add("sound " + k); };
     l.ShowTips = [this](const std::string& k) { add("tips " + k); };
     l.HideAllWindow = [this] { add("hide windows"); };
-    l.ShownWindow = [this] { return shownWindow; };
+    l.ShowUnasked = [this](std::function<void()> show, std::function<bool()> stillWanted) {
+      if (gameRuns)
+        held.push_back({std::move(show), std::move(stillWanted)});
+      else
+        show();
+    };
     l.Focus = [this](Object& o, std::function<void()> arrived) {
       add("focus " + o.name());
       if (arrived) pendingArrival = std::move(arrived);
@@ -93,7 +98,14 @@ class ExchangeTest : public ::testing::Test {
   DataExchangeCenter* center = nullptr;
   std::vector<std::string> lines;
   std::function<void()> pendingArrival, dialogAction;
-  std::string shownWindow;
+  // A game holding pop-ups, and what it holds.
+  bool gameRuns = false;
+  std::vector<std::pair<std::function<void()>, std::function<bool()>>> held;
+  void endGame() {
+    gameRuns = false;
+    for (auto& [show, still] : std::exchange(held, {}))
+      if (still()) show();
+  }
   bool guideRuns = false, hintShown = false, centreOpen = false, junkGuideDone = false;
   std::map<int, bool> introduced;
   std::map<int, int> levels;
@@ -254,14 +266,34 @@ TEST_F(ExchangeTest, AVisitorSeenFirstDuringAGuideIsIntroducedOnlyBeforeTheBackY
   EXPECT_EQ(take(), (Lines{"hide windows", "focus Visitor710", "bubble 3"}));
 }
 
-TEST_F(ExchangeTest, WhileTheLuckyWheelIsOpenVisitorsOnlyBubbleAndGarbageIsIgnored) {
-  shownWindow = "AwheelPanel";
+TEST_F(ExchangeTest, DuringAGameIntroductionsAndTheGarbageHintWaitAndComeOnlyIfTheirSubjectIsStillThere) {
+  gameRuns = true;
   Object& promoter = visitor(1200);
   raise(Notify::Promoter, &promoter);
-  EXPECT_EQ(take(), (Lines{"bubble 7"}));
   Object& junk = world.create("Junk");
   raise(Notify::MuchJunk, &junk);
+  EXPECT_EQ(take(), (Lines{"bubble 7"}));  // the comment bubble is no pop-up
+  EXPECT_FALSE(junkGuideDone);
+  EXPECT_FALSE(introduced[1200]);
+  endGame();
+  EXPECT_EQ(take(), (Lines{"hide windows", "focus Visitor1200", "hide windows", "focus Junk"}));
+  EXPECT_TRUE(introduced[1200]);
+  EXPECT_TRUE(junkGuideDone);
+
+  // Gone before the game closed: nothing to point at, and the next one is still introduced.
+  junkGuideDone = false;
+  gameRuns = true;
+  Object& bully = visitor(710);
+  raise(Notify::Bully, &bully);
+  Object& swept = world.create("Swept");
+  raise(Notify::MuchJunk, &swept);
+  take();
+  bully.destroy();
+  swept.destroy();
+  world.tick(0.016f);
+  endGame();
   EXPECT_TRUE(take().empty());
+  EXPECT_FALSE(introduced[710]);
   EXPECT_FALSE(junkGuideDone);
 }
 

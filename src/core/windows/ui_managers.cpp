@@ -76,6 +76,12 @@ void UIManagers::HideAllWindow() {
 }
 
 void UIManagers::Update() {
+  if (!held_.empty() && !GameHoldsPopups()) {
+    std::vector<HeldPopup> due = std::move(held_);
+    held_.clear();
+    for (HeldPopup& p : due)
+      if (!p.stillWanted || p.stillWanted()) p.show();
+  }
   if (GuideRunning && GuideRunning()) return;
   for (auto& entry : UIList)
     if (entry.second && entry.second->object().activeSelf()) return;
@@ -85,6 +91,22 @@ void UIManagers::Update() {
   for (auto& entry : UIList)
     if (entry.second) entry.second->isShow_ = false;
   WindowStack.clear();
+}
+
+bool UIManagers::GameHoldsPopups() const {
+  auto holds = [](const Windows* w) { return w && w->HoldsPopups; };
+  return std::any_of(UIList.begin(), UIList.end(),
+                     [&](const auto& entry) { return holds(entry.second.get()) && entry.second->IsShow(); }) ||
+         std::any_of(WindowStack.begin(), WindowStack.end(), [&](const auto& w) { return holds(w.get()); });
+}
+
+void UIManagers::ShowUnasked(std::function<void()> show, std::function<bool()> stillWanted) {
+  if (!show) return;
+  if (!GameHoldsPopups()) {
+    show();
+    return;
+  }
+  held_.push_back({std::move(show), std::move(stillWanted)});
 }
 
 bool UIManagers::ShieldWanted(const Windows* except) const {

@@ -66,8 +66,14 @@ class UIManagers {
   void OnIsShowWindow(bool isShow, const std::string& name);
   // Clears the stack and hides the first shown window (only that one).
   void HideAllWindow();
-  // The per-frame repair, run by the game manager.
+  // The per-frame repair, run by the game manager. It also lets held pop-ups through once no game holds them.
   void Update();
+
+  // Whether a game the player started is shown or waits on the stack (Windows::HoldsPopups).
+  bool GameHoldsPopups() const;
+  // A pop-up the player did not ask for (a new customer, a first sighting, a hint, the rating request): shown now,
+  // or, while a game holds pop-ups, once it has closed, and then only when `stillWanted` (if given) answers true.
+  void ShowUnasked(std::function<void()> show, std::function<bool()> stillWanted = {});
 
   // The small bag slides up; each tap on a row hands the pick to `action`.
   void ShowMiniBig(BagPick action);
@@ -80,6 +86,13 @@ class UIManagers {
 
   // Whether a window other than `except` is shown and wants the shield.
   bool ShieldWanted(const Windows* except = nullptr) const;
+
+ private:
+  struct HeldPopup {
+    std::function<void()> show;
+    std::function<bool()> stillWanted;
+  };
+  std::vector<HeldPopup> held_;
 };
 
 }  // namespace Lumen

@@ -207,8 +207,13 @@ void TouristsManager::AnnounceCustomer(int kind) {
     Log::warning("no window \"CustomShowPanel\" to show customer kind {}", kind);
     return;
   }
-  Windows* shown = ui->GetShowedWindow();
-  ui->ShowWindow(shown ? shown->object().name() : "", "CustomShowPanel", &row);
+  // A run of a mini game is not broken by the announcement: it comes when the game has closed.
+  ui->ShowUnasked([&row] {
+    UIManagers* now = UIManagers::Instance;
+    if (!now) return;
+    Windows* shown = now->GetShowedWindow();
+    now->ShowWindow(shown ? shown->object().name() : "", "CustomShowPanel", &row);
+  });
 }
 
 Tourist& TouristsManager::CreateGuest(const GuestPrefab& prefab, Vec2 spawnPosition) {

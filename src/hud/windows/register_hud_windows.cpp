@@ -6,6 +6,7 @@
 #include "hud/windows/adorn/adorn_item.hpp"
 #include "hud/windows/adorn/adorn_panel.hpp"
 #include "hud/windows/bag/register_bag_types.hpp"
+#include "hud/windows/barber/barber_hair_item.hpp"
 #include "hud/windows/barber/barber_rush.hpp"
 #include "hud/windows/centres/centre_unlock_panel.hpp"
 #include "hud/windows/custom/custom_info_panel.hpp"
@@ -54,6 +55,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<BorrinADPanel>("BorrinADPanel");
   layouts.registerType<QuintorADPanel>("QuintorADPanel");
   registerMiniGameTypes(layouts);
+  layouts.registerType<BarBerHairItem>("BarBerHairItem");
   layouts.registerType<TaskPanel>("TaskPanel");
   layouts.registerType<TasksItem>("TasksItem");
   layouts.registerType<TaskADPanel>("TaskADPanel");

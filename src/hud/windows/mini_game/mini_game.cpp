@@ -155,6 +155,8 @@ void MiniGameDialogPanel::Init() {
 void MiniGameDialogPanel::UpdateUI() {
   multipleNum = 1;
   paid_ = false;
+  // The offer is itself a pop-up; a result waiting to be taken is part of the game.
+  HoldsPopups = false;
   visitor_.reset();
   if (auto* v = std::any_cast<SpecialVisitor*>(&Object); v && *v) {
     visitor_ = *v;
@@ -167,6 +169,7 @@ void MiniGameDialogPanel::UpdateUI() {
     Offer();
   } else if (auto* r = std::any_cast<MiniGameResult*>(&Object); r && *r) {
     miniGameResult = *r;
+    HoldsPopups = true;
     Result();
   } else {
     throw std::invalid_argument(object().path() + ": shown with neither the visitor nor a game result");
@@ -417,6 +420,7 @@ void MiniGamePanel::load(const Properties& p) {
 }
 
 void MiniGamePanel::Init() {
+  HoldsPopups = true;
   Engine::Object& o = object();
   for (int i = 0; i < 3; ++i) {
     std::string path = "Bg/Card_" + std::to_string(i);
