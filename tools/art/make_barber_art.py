@@ -259,12 +259,13 @@ def rail():
 
 def belt():
     # The belt under the hairstyles: warm chevrons pointing the way they ride, one every PERIOD pixels.
-    w, h = 1680, 200
+    w, h = 1680, 250
     body = f'<rect x="0" y="0" width="{w}" height="{h}" fill="#F4D8B8"/>\n'
     body += f'<rect x="0" y="0" width="{w}" height="14" fill="#E2BB92"/>\n'
     body += f'<rect x="0" y="{h - 14}" width="{w}" height="14" fill="#E2BB92"/>\n'
     for x in range(0, w + PERIOD, PERIOD):
-        body += (f'<path d="M{x + 18} 60 L{x + 6} 100 L{x + 18} 140" fill="none" stroke="#EAC39C" stroke-width="7" '
+        body += (f'<path d="M{x + 18} {h / 2 - 40:g} L{x + 6} {h / 2:g} L{x + 18} {h / 2 + 40:g}" fill="none" '
+                 f'stroke="#EAC39C" stroke-width="7" '
                  f'stroke-linecap="round" stroke-linejoin="round"/>\n')
     svg('belt', w, h, body)
 

@@ -5,24 +5,32 @@
 #include <limits>
 
 #include "core/scenes/canvas_m.hpp"
+#include "core/tables/data_manager.hpp"
+#include "core/tables/rows.hpp"
 #include "core/utils/countdown.hpp"
 #include "core/utils/game_services.hpp"
 #include "core/utils/utils.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "engine/core/errors.hpp"
 #include "engine/core/layout.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "floor/camera/zoom_in_zoom_out.hpp"
 #include "floor/floor_links.hpp"
 #include "floor/game_context.hpp"
+#include "floor/guests/tourist.hpp"
+#include "floor/stations/haircut_bubble.hpp"
 #include "floor/stations/haircut_server.hpp"
 #include "hud/menu_icon.hpp"
 #include "hud/window_parts/advert_choice.hpp"
+#include "hud/windows/barber/barber_hair_item.hpp"
 #include "hud/windows/barber/barber_offer.hpp"
 #include "state/bean_manager.hpp"
 
@@ -320,9 +328,94 @@ bool BarBerPanel::DragPointerAt(Vec2& screen) const {
   return false;
 }
 
-void BarBerPanel::fillSlots() {}
+void BarBerPanel::fillSlots() {
+  DataManager& data = DataManager::Require();
+  BeanManager& store = BeanManager::Require();
+  Layouts& layouts = world().system<Layouts>();
+  for (const auto& entry : data.GetAllHairs()) {
+    if (entry.value.empty()) continue;
+    const int group = entry.value.front().Group;
+    const int level = store.GetHairLv(group);
+    if (level <= 0) continue;
+    const Hair* row = data.GetHair(group, level);
+    if (!row) throw NotFoundError("no hairstyle row " + std::to_string(group) + " level " + std::to_string(level));
+    Engine::Object& o = layouts.instantiate(TmpItem, &HairCountext->object());
+    RectTransform& r = RectTransform::of(o);
+    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+    r.anchoredPosition = {0, 0};
+    o.setLocalScale(kSlotScale);
+    auto& item = o.require<BarBerHairItem>();
+    item.SetData(*row);
+    HairItems.emplace_back(&item);
+    slots_.emplace_back(&o);
+    Log::info("{} ----- {}", group, level);
+  }
+}
+
+void BarBerPanel::BeginDrag(BarBerHairItem& slot, int pointer) {
+  // Only a slot of this ribbon, while the rush runs, and one at a time.
+  if (!IsShow() || !Running() || IsDown || !HairCountext) return;
+  if (slot.object().parent() != &HairCountext->object()) return;
+  Engine::Object& copy = world().system<Layouts>().instantiate(slot.HairIconGo, &HairCountext->object());
+  RectTransform& r = RectTransform::of(copy);
+  r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+  r.anchoredPosition = RectTransform::of(slot.object()).anchoredPosition;
+  copy.setLocalScale(kSlotScale);
+  if (Engine::Object* picture = copy.find("HairIcon"); picture && slot.HairIcon)
+    picture->require<Image>().setSprite(slot.HairIcon->sprite());
+  // Its outline on the screen meets the bubbles over the floor.
+  auto& outline = copy.add<BoxCollider>();
+  outline.screenSpace = true;
+  outline.isTrigger = true;
+  outline.size = r.sizeDelta;
+  auto& moving = copy.add<BarBerMoveHairItem>();
+  moving.HairBean = &BeanManager::Require().GetUnlockedHair(slot.HairGroup);
+  IsDown = true;
+  DragPointer = pointer;
+  ThisGo = &copy;
+  TmpHairItem = &slot;
+  slot.object().setActive(false);
+  Log::info("BarBerHairItem - OnPointerDown");
+}
+
+// ---------------------------------------------------------------- the dragged copy
+
+void BarBerMoveHairItem::update() {
+  BarBerPanel* panel = BarBerPanel::Instance;
+  const bool mine = panel && panel->ThisGo.get() == &object();
+  if (mine && panel->IsDown) {
+    Vec2 screen;
+    if (panel->DragPointerAt(screen) && panel->HairCountext) {
+      RectTransform::of(object()).anchoredPosition = panel->HairCountext->screenToLocal(screen);
+      return;
+    }
+    panel->IsDown = false;
+  }
+  // Let go, dropped or the rush over: the slot comes back and the copy goes.
+  if (mine) {
+    if (BarBerHairItem* slot = panel->TmpHairItem.get()) slot->object().setActive(true);
+    panel->TmpHairItem.reset();
+    panel->ThisGo.reset();
+  }
+  object().destroy();
+}
+
+void BarBerMoveHairItem::onTriggerEnter(Collider& other) {
+  BarBerPanel* panel = BarBerPanel::Instance;
+  if (!panel || !panel->IsDown || panel->ThisGo.get() != &object() || !panel->Running()) return;
+  // Only a waiting customer's bubble takes the hairstyle: the chairs, figures and fittings the copy passes over on
+  // its way there do not end the drag.
+  auto* bubble = other.object().get<ChoosehairBubble>();
+  Tourist* guest = bubble ? bubble->followTourist.get() : nullptr;
+  if (!guest || !guest->BarBerBegin) return;
+  panel->IsDown = false;
+  if (!HairBean) return;
+  if (const Hair* row = DataManager::Require().GetHair(HairBean->HairGroup, HairBean->HairLevel()))
+    bubble->OnBegin(*row);
+}
 
 void registerBarberRushTypes(Layouts& layouts) {
+  layouts.registerType<BarBerMoveHairItem>("BarBerMoveHairItem");
   layouts.registerType<ADBarberPanel>("ADBarberPanel");
   layouts.registerType<BarberAboutPanel>("BarberAboutPanel");
   layouts.registerType<BarBerPanel>("BarBerPanel");

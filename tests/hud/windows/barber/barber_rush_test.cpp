@@ -2,6 +2,7 @@
 // layouts over the small game of the window tests, with the floor's rush record and stand-ins for the shop.
 #include "hud/windows/barber/barber_rush.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "../../window_game_fixture.hpp"
 #include "core/utils/utils.hpp"
 #include "floor/game_context.hpp"
+#include "hud/windows/barber/barber_hair_item.hpp"
 #include "hud/windows/barber/barber_offer.hpp"
 
 namespace Lumen::Testing {
@@ -54,9 +56,17 @@ TEST(BarberRibbon, SlotsComeBackAtTheRightAndNeverOverlap) {
 class BarberRushTest : public WindowGameTest {
  protected:
   void SetUp() override {
+    // Three hairstyles, two of them researched by the test: the ribbon carries those two.
+    tableRows["Hair"] = R"([
+      {"ID":1,"Group":100,"Level":0,"Quality":1,"Output":10},{"ID":2,"Group":100,"Level":1,"Quality":1,"Output":10},
+      {"ID":3,"Group":200,"Level":0,"Quality":2,"Output":4,"OutputType":1},
+      {"ID":4,"Group":200,"Level":1,"Quality":2,"Output":4,"OutputType":1},
+      {"ID":5,"Group":300,"Level":0,"Quality":3,"Output":30},{"ID":6,"Group":300,"Level":1,"Quality":3,"Output":30}])";
     WindowGameTest::SetUp();
     registerBarberRushTypes(*ui.layouts);
+    ui.layouts->registerType<BarBerHairItem>("BarBerHairItem");
     startGame(false);
+    addResources();
     Engine::Object& floor = ui.world().create("GameContext");
     made.push_back(&floor);
     ctx = &floor.add<GameContext>();
@@ -198,6 +208,48 @@ TEST_F(BarberRushTest, TheOfferExplainsAndStartsTheRushForATicket) {
   EXPECT_FALSE(isShown("ADBarberPanel"));
   EXPECT_TRUE(ctx->barberRush.BarBerBeginB);
   EXPECT_EQ(UIManagers::Instance->StackCount(), 0);
+}
+
+// The ribbon carries the researched hairstyles in the table's order. A slot pressed with the mouse stays hidden while
+// its copy follows the pointer; the floor it passes over (anything but a waiting customer's bubble) does not end the
+// drag; let go, the copy goes and the slot is back on the ribbon.
+TEST_F(BarberRushTest, ADraggedHairstyleFollowsTheMouseUntilLetGo) {
+  store->SetHairLv(100, 1);
+  store->SetHairLv(200, 1);
+  startRush();
+  BarBerPanel& panel = rush();
+  ASSERT_EQ(panel.HairItems.size(), 2u);
+  EXPECT_EQ(panel.HairItems[0]->HairGroup, 100);
+  EXPECT_EQ(panel.HairItems[1]->HairGroup, 200);
+
+  Engine::Object& slot = panel.HairItems[1]->object();
+  Engine::Vec2 from = ui.centre(slot);
+  ui.screen.mouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
+  ui.frame();
+  ASSERT_TRUE(panel.IsDown);
+  ASSERT_TRUE(panel.ThisGo);
+  Engine::Object& copy = *panel.ThisGo;
+  EXPECT_FALSE(slot.activeSelf());
+  EXPECT_EQ(copy.require<BarBerMoveHairItem>().HairBean->HairGroup, 200);
+
+  const Engine::Vec2 to{from.x + 60, from.y - 400};
+  ui.screen.mouse(SDL_MOUSEMOTION, to.x, to.y);
+  ui.frame();
+  ui.frame();
+  Engine::Vec2 at = ui.centre(copy);
+  EXPECT_NEAR(at.x, to.x, 2);
+  EXPECT_NEAR(at.y, to.y, 2);
+  Engine::Object& chair = ui.world().create("Chair");
+  made.push_back(&chair);
+  copy.require<BarBerMoveHairItem>().onTriggerEnter(chair.add<Engine::BoxCollider>());
+  EXPECT_TRUE(panel.IsDown);
+
+  ui.screen.mouse(SDL_MOUSEBUTTONUP, to.x, to.y);
+  ui.frame();
+  ui.frame();
+  EXPECT_FALSE(panel.IsDown);
+  EXPECT_FALSE(panel.ThisGo);
+  EXPECT_TRUE(slot.activeSelf());
 }
 
 }  // namespace Lumen::Testing
