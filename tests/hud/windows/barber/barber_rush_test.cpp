@@ -210,10 +210,10 @@ TEST_F(BarberRushTest, TheOfferExplainsAndStartsTheRushForATicket) {
   EXPECT_EQ(UIManagers::Instance->StackCount(), 0);
 }
 
-// The ribbon carries the researched hairstyles in the table's order. A slot pressed with the mouse stays hidden while
-// its copy follows the pointer; the floor it passes over (anything but a waiting customer's bubble) does not end the
-// drag; let go, the copy goes and the slot is back on the ribbon.
-TEST_F(BarberRushTest, ADraggedHairstyleFollowsTheMouseUntilLetGo) {
+// The ribbon carries the researched hairstyles in the table's order. A slot pressed with the mouse or a finger stays
+// hidden while its copy follows that pointer; the floor it passes over (anything but a waiting customer's bubble)
+// does not end the drag; let go, the copy goes and the slot is back on the ribbon.
+TEST_F(BarberRushTest, ADraggedHairstyleFollowsTheMouseOrTheFingerUntilLetGo) {
   store->SetHairLv(100, 1);
   store->SetHairLv(200, 1);
   startRush();
@@ -222,34 +222,54 @@ TEST_F(BarberRushTest, ADraggedHairstyleFollowsTheMouseUntilLetGo) {
   EXPECT_EQ(panel.HairItems[0]->HairGroup, 100);
   EXPECT_EQ(panel.HairItems[1]->HairGroup, 200);
 
-  Engine::Object& slot = panel.HairItems[1]->object();
-  Engine::Vec2 from = ui.centre(slot);
-  ui.screen.mouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
-  ui.frame();
-  ASSERT_TRUE(panel.IsDown);
-  ASSERT_TRUE(panel.ThisGo);
-  Engine::Object& copy = *panel.ThisGo;
-  EXPECT_FALSE(slot.activeSelf());
-  EXPECT_EQ(copy.require<BarBerMoveHairItem>().HairBean->HairGroup, 200);
+  // The finger's position arrives as a fraction of the window, which this screen has none of: it reads as pixels.
+  auto finger = [&](Uint32 type, Engine::Vec2 p) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = p.x;
+    e.tfinger.y = p.y;
+    ui.screen.input->feed(e);
+  };
+  for (bool touch : {false, true}) {
+    Engine::Object& slot = panel.HairItems[1]->object();
+    Engine::Vec2 from = ui.centre(slot);
+    const Engine::Vec2 to{from.x + 60, from.y - 400};
+    if (touch)
+      finger(SDL_FINGERDOWN, from);
+    else
+      ui.screen.mouse(SDL_MOUSEBUTTONDOWN, from.x, from.y);
+    ui.frame();
+    ASSERT_TRUE(panel.IsDown) << touch;
+    ASSERT_TRUE(panel.ThisGo) << touch;
+    Engine::Object& copy = *panel.ThisGo;
+    EXPECT_FALSE(slot.activeSelf());
+    EXPECT_EQ(copy.require<BarBerMoveHairItem>().HairBean->HairGroup, 200);
 
-  const Engine::Vec2 to{from.x + 60, from.y - 400};
-  ui.screen.mouse(SDL_MOUSEMOTION, to.x, to.y);
-  ui.frame();
-  ui.frame();
-  Engine::Vec2 at = ui.centre(copy);
-  EXPECT_NEAR(at.x, to.x, 2);
-  EXPECT_NEAR(at.y, to.y, 2);
-  Engine::Object& chair = ui.world().create("Chair");
-  made.push_back(&chair);
-  copy.require<BarBerMoveHairItem>().onTriggerEnter(chair.add<Engine::BoxCollider>());
-  EXPECT_TRUE(panel.IsDown);
+    if (touch)
+      finger(SDL_FINGERMOTION, to);
+    else
+      ui.screen.mouse(SDL_MOUSEMOTION, to.x, to.y);
+    ui.frame();
+    ui.frame();
+    Engine::Vec2 at = ui.centre(copy);
+    EXPECT_NEAR(at.x, to.x, 2) << touch;
+    EXPECT_NEAR(at.y, to.y, 2) << touch;
+    Engine::Object& chair = ui.world().create("Chair");
+    made.push_back(&chair);
+    copy.require<BarBerMoveHairItem>().onTriggerEnter(chair.add<Engine::BoxCollider>());
+    EXPECT_TRUE(panel.IsDown);
 
-  ui.screen.mouse(SDL_MOUSEBUTTONUP, to.x, to.y);
-  ui.frame();
-  ui.frame();
-  EXPECT_FALSE(panel.IsDown);
-  EXPECT_FALSE(panel.ThisGo);
-  EXPECT_TRUE(slot.activeSelf());
+    if (touch)
+      finger(SDL_FINGERUP, to);
+    else
+      ui.screen.mouse(SDL_MOUSEBUTTONUP, to.x, to.y);
+    ui.frame();
+    ui.frame();
+    EXPECT_FALSE(panel.IsDown) << touch;
+    EXPECT_FALSE(panel.ThisGo) << touch;
+    EXPECT_TRUE(slot.activeSelf()) << touch;
+  }
 }
 
 }  // namespace Lumen::Testing
