@@ -324,7 +324,7 @@ void MenuPanel::ShowSecond() { showSlot(Seccond, false); }
 void MenuPanel::ShowThreed() { showSlot(Threed, true); }
 
 void MenuPanel::ADIconShow(bool firstPass) {
-  if (!firstPass && BeanManager::Instance && BeanManager::Instance->GetPlayerPrestige() >= 50) {
+  if (!firstPass && BeanManager::Instance && BeanManager::Instance->GetPlayerPrestige() >= kOffersPrestige) {
     const int v = delayed++;
     if (v == 59) ShowFirst();
     if (v == 69) ShowSecond();
@@ -340,6 +340,8 @@ void MenuPanel::ADIconShow(bool firstPass) {
 void MenuPanel::BarberIconShow() {
   BeanManager* bean = BeanManager::Instance;
   if (bean && adornLevel(900) > 0) setShown(signin, bean->GetSigninDay() <= 6 && !bean->GetSigninToday());
+  // The barber rush is offered together with the advert buffs.
+  setShown(Barber, bean && !tutorialRuns() && bean->GetPlayerPrestige() >= kOffersPrestige);
 }
 
 void MenuPanel::EggBrokenIconShow() {

@@ -6,6 +6,7 @@
 // and use them as targets, so its fields are public.
 //
 //   MenuPanel::Instance->ShopIcon->object().setActive(true);
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,8 @@ namespace Lumen {
 class MenuPanel final : public Engine::Component {
  public:
   static MenuPanel* Instance;
+  // The prestige from which the advert buffs rotate through the right column and the barber rush is offered.
+  static constexpr int64_t kOffersPrestige = 50;
 
   Engine::Handle<Engine::Object> MainTask;
   Engine::Handle<Engine::RectTransform> Top, Bottom, Left, Right, Right2;

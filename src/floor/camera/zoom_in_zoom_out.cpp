@@ -219,6 +219,19 @@ void ZoomInZoomOut::FocusPlatform(Object& platform, std::function<void()> action
       });
 }
 
+void ZoomInZoomOut::ShowWidth(float halfWidth) {
+  Engine::Camera* camera = mainCamera.get();
+  if (!camera) return;
+  Vec2 screen = camera->view().screenSize;
+  if (screen.x <= 0 || screen.y <= 0) return;
+  Engine::VirtualCamera* v = &rig();
+  float wanted = std::min(halfWidth * screen.y / screen.x, maxViewSize);
+  if (wanted <= v->size) return;
+  world().system<Tweens>().kill(*v);
+  world().system<Tweens>().to(
+      *v, [v] { return v->size; }, [v](float s) { v->size = s; }, wanted, 2 * focusDuration);
+}
+
 void ZoomInZoomOut::FocusePostion(Object& platform, Vec3 position, std::function<void()> action) {
   Engine::VirtualCamera* v = &rig();
   world().system<Tweens>().kill(*v);

@@ -59,6 +59,9 @@ class ZoomInZoomOut : public Engine::Component {
   void FocuseTransform(Engine::Object& platform, std::function<void()> action);
   // Glides to the target over `focusDuration` while zooming to `focusViewSize`; the action runs as the zoom ends.
   void FocusPlatform(Engine::Object& platform, std::function<void()> action);
+  // Zooms out, no further than `maxViewSize`, until the view reaches at least `halfWidth` to each side of its
+  // centre; a view that is already as wide stays as it is.
+  void ShowWidth(float halfWidth);
   // Zooms back to `defaultScale` while gliding to `position`.
   void FocusePostion(Engine::Object& platform, Engine::Vec3 position, std::function<void()> action);
   void ResetCam();

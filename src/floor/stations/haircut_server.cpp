@@ -290,6 +290,17 @@ void HaircutServer::BeginTouristLeave() {
   }
 }
 
+std::optional<std::pair<float, float>> HaircutServer::BuiltChairsSpan() const {
+  std::optional<std::pair<float, float>> span;
+  for (const auto& h : services) {
+    const Service* chair = h.get();
+    if (!chair || chair->state == ServiceState::Locked) continue;
+    float x = chair->object().position().x;
+    span = span ? std::pair{std::min(span->first, x), std::max(span->second, x)} : std::pair{x, x};
+  }
+  return span;
+}
+
 // ---- Stylists.
 
 void HaircutServer::SetLevel(Service& service, int level) {

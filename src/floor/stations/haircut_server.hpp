@@ -13,6 +13,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,8 @@ class HaircutServer : public Server {
   void SetLevel(Service& service, int level) override;
   // Sends away every customer still waiting at a chair; running haircuts finish.
   void BeginTouristLeave();
+  // The lowest and highest x of the built chairs (world units), or nothing while none is built.
+  std::optional<std::pair<float, float>> BuiltChairsSpan() const;
   // The index-th stylist wears Monica (true) or Tony.
   void ChangeBaberAvater(int index, bool active);
   // Every waiting bubble confirms itself shortly.

@@ -7,6 +7,7 @@
 #include "hud/windows/adorn/adorn_panel.hpp"
 #include "hud/windows/bag/register_bag_types.hpp"
 #include "hud/windows/barber/barber_hair_item.hpp"
+#include "hud/windows/barber/barber_rush.hpp"
 #include "hud/windows/centres/centre_unlock_panel.hpp"
 #include "hud/windows/custom/custom_info_panel.hpp"
 #include "hud/windows/custom/custom_panel.hpp"
@@ -85,6 +86,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   registerPerfumeWindowTypes(layouts);
   registerWheelTypes(layouts);
   registerSachetTypes(layouts);
+  registerBarberRushTypes(layouts);
 }
 
 }  // namespace Lumen

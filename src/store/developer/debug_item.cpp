@@ -2,7 +2,6 @@
 
 #include <any>
 #include <charconv>
-#include <set>
 
 #include "core/scenes/canvas_m.hpp"
 #include "core/tables/data_manager.hpp"

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../../hud/window_game_fixture.hpp"
+#include "core/scenes/canvas_m.hpp"
+#include "core/scenes/icon_fly_control.hpp"
 #include "core/windows/pary_result.hpp"
 #include "engine/ui/input_field.hpp"
 #include "floor/backyard/produce_context.hpp"
@@ -30,6 +32,9 @@ class DebugPanelTest : public WindowGameTest {
         R"([{"ID":1,"Type":0,"ProductClaim1":"-1","ProductClaim2":"-1","Odd1":100},
             {"ID":2,"Type":1,"Name":"key_letter_2","ProductClaim1":"-1","ProductClaim2":"-1","Odd1":100},
             {"ID":3,"Type":2,"Name":"key_letter_3","ProductClaim1":"1,2,3","ProductClaim2":"-1","Odd1":100}])";
+    tableRows["Resource"] =
+        R"([{"ID":1,"Key":"Silver","Path":"ui/icon_silver"},{"ID":2,"Key":"Gold","Path":"ui/icon_gold"},
+            {"ID":3,"Key":"Prestige","Path":"ui/icon_prestige"},{"ID":4,"Key":"Gems","Path":"ui/icon_gems"}])";
     WindowGameTest::SetUp();
     startGame(false, false);
     registerStoreTypes(*ui.layouts);
@@ -84,6 +89,26 @@ TEST_F(DebugPanelTest, CurrencyGivesEachFilledFieldAndReadsOnlyWholeNumbers) {
   // The value field is 64 bits wide.
   type("Currency", "ItemInputVal", "5000000000");
   EXPECT_EQ(row("Currency").inputValI, 5'000'000'000);
+}
+
+// Each amount given flies once to its counter, one after another, with its own amount; a field left at 0 flies
+// nothing.
+TEST_F(DebugPanelTest, AGrantFliesEachGivenAmountToItsCounter) {
+  ui.layouts->registerType<IconFlyControl>("IconFlyControl");
+  auto& canvas = ui.canvas->add<CanvasM>();
+  for (auto& counter : canvas.Currency) {
+    Object& o = ui.world().create("Counter", ui.canvas);
+    made.push_back(&o);
+    counter = Handle<Object>(&o);
+  }
+  type("Currency", "ItemInputVal", "1000");
+  type("Currency", "ItemInputGem", "5");
+  press("Currency");
+  ui.run(1.f);
+  std::vector<std::string> labels;
+  for (Object* o : ui.canvas->children())
+    if (o->name() == "incomeText") labels.push_back(o->require<Text>().text());
+  EXPECT_EQ(labels, (std::vector<std::string>{"key_moneyplug+1000", "key_gems+5"}));
 }
 
 // Each single-item row refuses what the tables lack, with a log line, and leaves the save as it was; what the

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
+#include "engine/ui/ui_events.hpp"
 
 namespace Lumen::Engine {
 class Image;
@@ -24,7 +25,7 @@ struct Hair;
 class ImageText;
 class Multilingual;
 
-class BarBerHairItem : public Engine::Component {
+class BarBerHairItem : public Engine::Component, public Engine::PointerDownHandler {
  public:
   // The row shown, its group and the group's saved level. The row points into the tables, which outlive every slot.
   const Hair* CurrHair = nullptr;
@@ -45,6 +46,8 @@ class BarBerHairItem : public Engine::Component {
   std::string HairIconGo = "Prefabs/UI/Barber/BarBerHairIcon";
 
   void SetData(const Hair& hair);
+  // A press on a slot of the barber rush's ribbon picks its hairstyle up to be dragged.
+  void onPointerDown(Engine::PointerData& data) override;
 
   void load(const Engine::Properties& p) override;
   void awake() override;

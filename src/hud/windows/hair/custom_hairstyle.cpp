@@ -142,7 +142,9 @@ void CustomHairstyle::SetState(int state) {
   CustomHairTitleGo->setActive(!manual);
   ChangeTitleGo->setActive(manual);
   InfoGo->setActive(!manual);
-  RefreshTimeTxt->object().setActive(!manual);
+  // A choice saved by hand is drawn again by nothing until an order has run: no countdown stands frozen meanwhile.
+  bool counting = catalogue().IsReserveHair || BeanManager::Require().GetCustomHairManualChange() != 1;
+  RefreshTimeTxt->object().setActive(!manual && counting);
   Close->object().setActive(manual);
   SaveBtn->object().setActive(manual);
   ReviseBtn->object().setActive(!manual);
@@ -228,6 +230,7 @@ void CustomHairstyle::AdCompleteHandler() {
   cancelInvoke(kRedraw);
   cancelInvoke(kOrderClock);
   PublishOrder();
+  RefreshTimeTxt->object().setActive(!panel.IsChangeHair);
   invokeRepeating(kOrderClock, 0, 1, [this] { CustomHairBegin(); });
 }
 

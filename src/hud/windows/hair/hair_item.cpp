@@ -102,6 +102,7 @@ void HairItem::SetData(const Hair& row) {
 void HairItem::OnItemClick() {
   // While the custom order's styles are being chosen the tap belongs to the order.
   if (HairPanel* panel = HairPanel::Instance; panel && panel->IsChangeHair) {
+    Utils::ButtonClick(object());
     if (panel->CustomHair) panel->CustomHair->OnPick(*this);
     return;
   }

@@ -1,6 +1,7 @@
 #include "hud/windows/wheel/awheel_panel.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "bridge/kelm_manager.hpp"
@@ -35,8 +36,6 @@
 namespace Lumen {
 
 using namespace Engine;
-
-AwheelPanel* AwheelPanel::Instance = nullptr;
 
 namespace {
 
@@ -89,12 +88,10 @@ void WhellItem::awake() {
   Number = object().requireAt<Text>("Number");
 }
 
-void WhellItem::SetData(int idx, int64_t num, const Sprite* sprite, int type) {
-  Index = idx;
+void WhellItem::SetData(int64_t num, int type) {
   number = num;
   Type = type;
   Number->setText("x " + Utils::BigNumberToString(num));
-  if (sprite) Icon->setSprite(sprite);
 }
 
 // ---------------------------------------------------------------- a reward cell
@@ -148,7 +145,6 @@ void AwheelPanel::load(const Properties& p) {
 }
 
 void AwheelPanel::Init() {
-  Instance = this;
   HoldsPopups = true;
   Engine::Object& o = object();
   wheel_ = &o.child("Wheel/Disc");
@@ -197,16 +193,10 @@ void AwheelPanel::Init() {
   Free = false;
 }
 
-void AwheelPanel::onDestroy() {
-  if (Instance == this) Instance = nullptr;
-  Windows::onDestroy();
-}
-
 void AwheelPanel::fillSectors() {
   const int64_t rate = XiaoFeiPanelController::GetTipEaringRate();
   for (int i = 0; i < Wheel::kSectors; ++i)
-    WhellItems[static_cast<size_t>(i)]->SetData(i, Wheel::Amount(i, rate), nullptr,
-                                                Wheel::kKinds[static_cast<size_t>(i)]);
+    WhellItems[static_cast<size_t>(i)]->SetData(Wheel::Amount(i, rate), Wheel::kKinds[static_cast<size_t>(i)]);
 }
 
 void AwheelPanel::UpdateUI() {
@@ -304,20 +294,33 @@ Routine AwheelPanel::SpinWheel(int id) {
   const float start = wheel_->rotation();
   const float target = Wheel::TargetAngle(id, extraSpins, r);
   float remaining = rotateDuration;
+  int divider = static_cast<int>(std::floor((start + 30.f) / 60.f));
   while (remaining > 0) {
     co_await NextFrame{};
     remaining = std::max(remaining - world().time().delta, 0.f);
     const float t = rotateDuration > 0 ? (rotateDuration - remaining) / rotateDuration : 1.f;
-    wheel_->setRotation(start + (target - start) * evaluateEase(Ease::OutQuart, t));
+    const float angle = start + (target - start) * evaluateEase(Ease::OutQuart, t);
+    wheel_->setRotation(angle);
+    // Each divider that passes knocks the pointer's flap aside; the knocks slow down with the disc.
+    const int now = static_cast<int>(std::floor((angle + 30.f) / 60.f));
+    if (now != divider) {
+      divider = now;
+      kick(10.f);
+    }
   }
   wheel_->setRotation(target);
-  // The pointer's flap springs back as the disc settles.
-  world().system<Tweens>().rotate(*pointer_, -12.f, 0.12f).from().ease(Ease::OutBack);
+  kick(12.f);
   ShowReward();
   co_await Seconds{0.5f};
   ResetWheel();
   IsStart = false;
   closeButton_->setActive(true);
+}
+
+void AwheelPanel::kick(float degrees) {
+  pointerKick_.kill();
+  pointer_->setRotation(0);
+  pointerKick_ = world().system<Tweens>().rotate(*pointer_, -degrees, 0.12f).from().ease(Ease::OutBack);
 }
 
 void AwheelPanel::ResetWheel() {
@@ -353,6 +356,14 @@ void AwheelPanel::ShowReward() {
     if (KelmManager::Instance)
       KelmManager::Instance->Event_turntable(Free ? 0 : Wheel::SpinOnePrice, store.GetCatNum(),
                                              analyticsPrefix(item.Type) + std::to_string(item.number));
+  }
+  // The prizes pop up one after the other as the page opens.
+  auto& tweens = world().system<Tweens>();
+  for (size_t i = 0; i < Rewards.size(); ++i) {
+    Engine::Object& cell = Rewards[i]->object();
+    if (!cell.activeSelf()) continue;
+    cell.setLocalScale(0.f);
+    tweens.scale(cell, 1.f, 0.3f).delay(0.15f + 0.07f * static_cast<float>(i)).ease(Ease::OutBack);
   }
   ShowRewardPanel();
 }
@@ -440,7 +451,9 @@ void AwheelPanel::flyFrom(Engine::Object* from, int type, int64_t amount) {
   if (!from || !canvas) return;
   const auto kind = type == Wheel::Gems ? IconFlyControl::ResType::Gems : IconFlyControl::ResType::Silver;
   Engine::Object* counter = canvas->Currency[static_cast<size_t>(kind)].get();
-  if (counter) canvas->FlyIcon(kind, from->position(), counter->position(), std::to_string(amount), 10);
+  // Ten rising amounts would cover the page's prizes, which show their amounts already: those icons fly unlabelled.
+  const std::string label = SpinCount == 10 ? std::string() : std::to_string(amount);
+  if (counter) canvas->FlyIcon(kind, from->position(), counter->position(), label, 10);
 }
 
 void AwheelPanel::ReflushCats() {

@@ -36,13 +36,13 @@ class Multilingual;
 // One sector's face on the disc: its prize icon and amount.
 class WhellItem : public Engine::Component {
  public:
-  int Index = 0;
   int64_t number = 0;
   int Type = 0;
   Engine::Handle<Engine::Image> Icon;
   Engine::Handle<Engine::Text> Number;
 
-  void SetData(int idx, int64_t num, const Engine::Sprite* sprite, int type);
+  // The amount and the prize kind; the picture is the layout's.
+  void SetData(int64_t num, int type);
   void awake() override;
 };
 
@@ -62,8 +62,6 @@ class RewardItems : public Engine::Component {
 
 class AwheelPanel : public BasicWindow {
  public:
-  static AwheelPanel* Instance;
-
   // Spin tuning, from the layout.
   float rotateDuration = 5;
   int extraSpins = 6;
@@ -86,7 +84,6 @@ class AwheelPanel : public BasicWindow {
   void WindowHided() override;
   void load(const Engine::Properties& p) override;
   void onQuit() override;
-  void onDestroy() override;
 
   void BeginSpin(int count);
   void ShowReward();
@@ -110,6 +107,8 @@ class AwheelPanel : public BasicWindow {
   Engine::Routine SpinWheel(int id);
   Engine::Routine PayRewards();
   void ResetWheel();
+  // Knocks the pointer's flap aside by `degrees`; it springs back.
+  void kick(float degrees);
   void fillSectors();
   void flyFrom(Engine::Object* from, int type, int64_t amount);
   void note(const std::string& key, int64_t amount);
@@ -124,7 +123,7 @@ class AwheelPanel : public BasicWindow {
   std::vector<Engine::Handle<Engine::Image>> catsIcon_;
   std::vector<int> unpaid_;
   Engine::RoutineId spin_{}, payout_{}, countdown_{};
-  Engine::Tween back_;
+  Engine::Tween back_, pointerKick_;
   Engine::Sequence pop_;
   Engine::Routine TimeLoss();
   // Shows the time left to the next free spin; false once it has come.

@@ -9,6 +9,7 @@
 #include "hair_fixture.hpp"
 #include "hud/windows/barber/barber_hair_item.hpp"
 #include "hud/windows/hair/hair_common.hpp"
+#include "state/store_codec.hpp"
 
 namespace Lumen::Testing {
 
@@ -98,7 +99,8 @@ TEST_F(CustomHairstyleTest, TheThreeAreDrawnAgainEveryQuarterOfAnHour) {
 
 // Picking by hand: the three empty, taps on known rows fill the first empty slot, a tap on a chosen style (in its slot
 // or in the list) empties it and the next pick goes there, an unknown style is refused. Saving with fewer than three
-// does nothing, short of gems opens the shop, and with exactly ten gems saves the three, which then stay put.
+// does nothing, short of gems opens the shop, and with exactly ten gems saves the three, which then stay put, also in
+// the save.
 TEST_F(CustomHairstyleTest, TheThreeArePickedByHandForGems) {
   open();
   store->AddPlayerGems(10 - store->GetPlayerGems() - 1);
@@ -152,9 +154,15 @@ TEST_F(CustomHairstyleTest, TheThreeArePickedByHandForGems) {
   EXPECT_FALSE(item(100).Mark->activeSelf());
   EXPECT_EQ(item(200).redDotNode->object().localScale().x, 1.f);
   EXPECT_TRUE(order().ConfirmBtn->object().activeInHierarchy());
+  EXPECT_FALSE(order().RefreshTimeTxt->object().activeSelf());  // no draw is coming
 
   passMinutes(40);
   EXPECT_EQ(slots(), (std::vector<int>{500, 400, 100}));
+  // The choice and its flag are in the save.
+  CustomHairBean saved;
+  StoredForm::read(prefs->getText("CustomHairBean"), saved);
+  EXPECT_EQ(saved.ManualChange, 1);
+  EXPECT_EQ(saved.CustomHairGroup, (std::vector<int>{500, 400, 100}));
 }
 
 // An order for a ticket runs three minutes with the three on the barber chairs, even with the catalogue closed; it
@@ -177,6 +185,7 @@ TEST_F(CustomHairstyleTest, AnOrderSteersTheChairsForThreeMinutes) {
   EXPECT_TRUE(barber.IsReserveHair);
   EXPECT_EQ(barber.ReserveHairs, catalogue().ReserveHairs);
   EXPECT_EQ(order().RefreshTimeTxt->text().text(), "Time left: 00:03:00");
+  EXPECT_TRUE(order().RefreshTimeTxt->object().activeInHierarchy());
   // A style of the order researched further is cut at its new level.
   int upgraded = catalogue().ReserveHairs.front().first;
   int level = store->GetHairLv(upgraded) + 1;

@@ -131,6 +131,7 @@ class WheelWindowTest : public GuideTest {
     ui.texts.en["key_hascat"] = "Cats: {0}";
     ui.texts.en["key_getallcats"] = "all cats! {0} gems";
     add(ui.layouts->instantiate("Prefabs/UI/Wheel/AwheelPanel", ui.canvas));
+    add(ui.layouts->instantiate("Prefabs/UI/Wheel/ADCatPanel", ui.canvas));
     Engine::Object& shop = ui.world().create("ShopPanel", ui.canvas);
     RectTransform::of(shop).sizeDelta = {300, 300};
     shop.add<ColorRect>();
@@ -282,6 +283,16 @@ TEST_F(WheelWindowTest, TheCountdownEndsInTheFreeLook) {
   EXPECT_TRUE(on("Spin/ClickOne/FreeSpin"));
   EXPECT_FALSE(on("Spin/ClickOne/GemSpin"));
   EXPECT_FALSE(on("Spin/FreeTime"));
+}
+
+// The cat notice has one button, which closes it.
+TEST_F(WheelWindowTest, TheCatNoticeClosesOnItsOneButton) {
+  windows->ShowWindow("", "ADCatPanel", {});
+  ui.run(0.4f);
+  Engine::Object& notice = windows->GetWindow("ADCatPanel")->object();
+  ui.tap(notice.child("Confirm"));
+  ui.run(0.4f);
+  EXPECT_FALSE(windows->GetWindow("ADCatPanel")->IsShow());
 }
 
 }  // namespace Lumen::Testing
