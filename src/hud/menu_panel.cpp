@@ -5,6 +5,7 @@
 #include "core/game_manager.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/utils/collection_extensions.hpp"
+#include "core/utils/countdown.hpp"
 #include "core/utils/game_services.hpp"
 #include "core/utils/utils.hpp"
 #include "core/windows/ui_managers.hpp"
@@ -78,6 +79,11 @@ void MenuPanel::start() {
         // The first tap leaves everything shown, the second hides it, and so on.
         object().setActive(!hideAllFlag_);
         setShown(BulletBubble, !hideAllFlag_);
+        // The counters across the top belong to the HUD, though the canvas holds them beside it.
+        if (Object* counters = object().parent() ? object().parent()->find("TopBar") : nullptr)
+          counters->setActive(!hideAllFlag_);
+        if (Object* console = GameManager::Instance ? GameManager::Instance->console() : nullptr)
+          console->setActive(!hideAllFlag_);
         hideAllFlag_ = !hideAllFlag_;
       });
   }
@@ -101,6 +107,8 @@ void MenuPanel::start() {
   NoAdsPackageIcon = child(self, "RightMenu2/NoAds");
   VipIcon = child(self, "RightMenu2/Vip");
   newYearAdorn = child(self, "LeftMenu/SubLeftMenu/NewYearAdorn");
+  EggCDtime = child(self, "LeftMenu/SubLeftMenu/PlayEggIcon/Badge/CDtime");
+  EggCount = child(self, "LeftMenu/SubLeftMenu/PlayEggIcon/Badge/Count/Txt");
   MuchRich = child(self, "RightMenu/MuchRich");
   XianShi = child(self, "RightMenu/XianShi");
   GaoFeng = child(self, "RightMenu/GaoFeng");
@@ -172,6 +180,7 @@ void MenuPanel::Init() {
   Shuffle();
   ADIconShow(true);
   BarberIconShow();
+  EggBrokenIconShow();
   nextSecond_ = world().time().time + 1;
 }
 
@@ -335,6 +344,20 @@ void MenuPanel::BarberIconShow() {
   setShown(Barber, bean && !tutorialRuns() && bean->GetPlayerPrestige() >= kOffersPrestige);
 }
 
+void MenuPanel::EggBrokenIconShow() {
+  BeanManager* bean = BeanManager::Instance;
+  if (!bean) return;
+  const int plays = bean->GetEggBrokenCount();
+  setCounter(EggCount, std::to_string(plays));
+  if (EggCDtime) {
+    const int64_t left = SecondsLeft(bean->Now(), bean->GetEggBrokenCDTime());
+    EggCDtime->setActive(left > 0);
+    if (left > 0)
+      if (auto* t = EggCDtime->getInChildren<Text>(true)) t->setText(FormatCountdown(left));
+    if (!tutorialRuns() && EggCDtime->parent()) EggCDtime->parent()->setActive(plays > 0);
+  }
+}
+
 void MenuPanel::update() {
   const double now = world().time().time;
   if (rateAt_ >= 0 && now >= rateAt_) {
@@ -357,6 +380,7 @@ void MenuPanel::update() {
     nextSecond_ += 1;
     ADIconShow(false);
     BarberIconShow();
+    EggBrokenIconShow();
   }
 }
 

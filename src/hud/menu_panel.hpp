@@ -30,6 +30,8 @@ class MenuPanel final : public Engine::Component {
   Engine::Handle<Engine::Object> BulletBubble;
   Engine::Handle<Engine::Object> playerSliver, playerGold, playerPrestige, playerGems, playerTimeSpeed;
   Engine::Handle<Engine::Object> signin, NoAdsPackageIcon, VipIcon, newYearAdorn;
+  // The egg icon's time left until its free start and its plays left; the timer's parent is the icon's badge.
+  Engine::Handle<Engine::Object> EggCDtime, EggCount;
   Engine::Handle<Engine::Object> MuchRich, XianShi, GaoFeng, MeiRong, FangSong, WuWei, Barber;
   std::vector<Engine::Handle<Engine::Object>> ADIcon, ADIconTmp;
   std::unordered_map<const Engine::Object*, int> ADIconDic;
@@ -58,6 +60,7 @@ class MenuPanel final : public Engine::Component {
  private:
   void ADIconShow(bool firstPass);
   void BarberIconShow();
+  void EggBrokenIconShow();
   void showSlot(Engine::Handle<Engine::Object>& slot, bool last);
   void slide(Engine::RectTransform* rect, float x, float y, bool in);
   void setCounter(Engine::Handle<Engine::Object>& label, const std::string& text);

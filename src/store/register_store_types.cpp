@@ -5,6 +5,8 @@
 #include "store/adverts/ad_panel.hpp"
 #include "store/adverts/advertise_click_panel.hpp"
 #include "store/adverts/advertise_panel.hpp"
+#include "store/developer/debug_item.hpp"
+#include "store/developer/debug_panel.hpp"
 #include "store/packs/growing_package.hpp"
 #include "store/packs/newbie_pack.hpp"
 #include "store/packs/no_ads.hpp"
@@ -36,6 +38,10 @@ void registerStoreTypes(Engine::Layouts& layouts) {
   layouts.registerType<AdvertiseClickPanel>("AdvertiseClickPanel");
   layouts.registerType<AdvertisePanel>("AdvertisePanel");
   layouts.registerType<AdvertiseItem>("AdvertiseItem");
+  layouts.registerType<DebugPanel>("DebugPanel");
+  layouts.registerType<DebugItem>("DebugItem");
+  layouts.registerType<DebugConsole>("DebugConsole");
+  layouts.registerType<RunGame>("RunGame");
 }
 
 }  // namespace Lumen

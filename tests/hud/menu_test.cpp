@@ -136,6 +136,49 @@ TEST_F(HudTest, ButtonsWithoutWindowsAndTheSlidingMenus) {
   EXPECT_FLOAT_EQ(menu.Bottom->anchoredPosition.y, in);
 }
 
+// The HUD with its developer buttons' neighbours: the "UI" button and the counters beside it on the canvas, and
+// the log console under the game manager.
+struct DeveloperHud {
+  Object* hideAll;
+  Object* counters;
+  Object* console;
+};
+
+class DeveloperHudTest : public HudTest {
+ protected:
+  DeveloperHud start(bool developer) {
+    tables("[]", "[]");
+    startGame(false, false);
+    GameManager::Instance->IsDebug = developer;
+    DeveloperHud h{&button("HideAllUI", {0, 700}), &ui.world().create("TopBar", ui.canvas),
+                   &ui.world().create(GameManager::kConsoleName, manager)};
+    h.console->setActive(developer);
+    made.insert(made.end(), {h.hideAll, h.counters});
+    addHud();
+    return h;
+  }
+};
+
+TEST_F(DeveloperHudTest, WithoutDeveloperModeBothButtonsStayHidden) {
+  DeveloperHud h = start(false);
+  EXPECT_FALSE(shown("Debug"));
+  EXPECT_FALSE(h.hideAll->activeSelf());
+}
+
+// Each second tap of "UI" hides the HUD, the counters and the log console, and the next shows them again.
+TEST_F(DeveloperHudTest, TheUIButtonHidesEveryOtherTap) {
+  DeveloperHud h = start(true);
+  EXPECT_TRUE(shown("Debug"));
+  ASSERT_TRUE(h.hideAll->activeSelf());
+  for (bool on : {true, false, true}) {
+    ui.tap(*h.hideAll);
+    ui.frame();
+    EXPECT_EQ(hud->activeSelf(), on);
+    EXPECT_EQ(h.counters->activeSelf(), on);
+    EXPECT_EQ(h.console->activeSelf(), on);
+  }
+}
+
 TEST_F(HudTest, TheTutorialHidesTheSideMenusAndTheShop) {
   tables("[]", "[]");
   startHud(true);

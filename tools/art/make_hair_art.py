@@ -146,6 +146,17 @@ def order():
     svg("order", 160, 176, "\n".join(body))
 
 
+def slot_empty():
+    # The socket of a custom-order slot waiting for a hairstyle: a sunken tan card with a dashed rim and a plus.
+    w, h = 220, 290
+    body = [rect(6, 6, w - 12, h - 12, 36, mix(PAPER, TAN, .35)),
+            rect(6, 6, w - 12, h - 12, 36, "none", BROWN, 5, ' stroke-dasharray="18 12" stroke-opacity="0.7"'),
+            rect(20, 20, w - 40, h - 40, 26, mix(PAPER, TAN, .12)),
+            f'<path d="M{w / 2} {h / 2 - 34} L{w / 2} {h / 2 + 34} M{w / 2 - 34} {h / 2} L{w / 2 + 34} {h / 2}" '
+            f'stroke="{TAN}" stroke-width="16" stroke-linecap="round"/>']
+    svg("slot_empty", w, h, "\n".join(body))
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, c in (("quality_green", GREEN), ("quality_blue", BLUE), ("quality_purple", PLUM),
@@ -159,6 +170,7 @@ def main():
     needs()
     mailbox()
     order()
+    slot_empty()
 
 
 if __name__ == "__main__":

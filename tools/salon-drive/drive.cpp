@@ -103,6 +103,20 @@ class Driver {
       press(p, p);
     } else if (c == "drag") {
       press({number(line, 0), number(line, 1)}, {number(line, 2), number(line, 3)});
+    } else if (c == "type") {
+      // Into the focused field, as a keyboard would: the characters, then enter, which ends the edit.
+      for (size_t i = 0; i < a[0].size(); i += sizeof(SDL_TextInputEvent::text) - 1) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        a[0].copy(e.text.text, sizeof(e.text.text) - 1, i);
+        game_->input().feed(e);
+      }
+      step(false);
+      SDL_Event enter{};
+      enter.type = SDL_KEYDOWN;
+      enter.key.keysym.sym = SDLK_RETURN;
+      game_->input().feed(enter);
+      step(false);
     } else if (c == "away") {
       float s = seconds(line, 0);
       game_.reset();  // quits and saves

@@ -21,7 +21,8 @@ const char* kUsage =
     "       salon-drive --check-assets [ASSETS]   (lists every row of the tables, and every sound, drawing\n"
     "                   and key that they and the layouts name, that breaks a content rule)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
-    "Lines: wait SECONDS | until PATH [SECONDS] | tap PATH | tap-at X Y | drag X Y X Y | away SECONDS\n"
+    "Lines: wait SECONDS | until PATH [SECONDS] | tap PATH | tap-at X Y | drag X Y X Y | type TEXT\n"
+    "       away SECONDS\n"
     "       set KEY VALUE | get KEY | saved KEY VALUE | expect PATH TEXT | tree [PATH] | shot FILE.png\n";
 
 }  // namespace

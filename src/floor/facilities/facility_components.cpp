@@ -55,8 +55,6 @@ void FuDaiComponent::load(const Properties& p) {
 
 void FuDaiComponent::OnTargetClick() {
   if (Tools::IsPointerOverUI(world()) || ZoomInZoomOut::IsCameraMoved()) return;
-  // The sachet game is not in the game yet: until its window is, the stall does nothing on a tap.
-  if (!UIManagers::Instance || !UIManagers::Instance->GetWindow(kWindow)) return;
   open(kWindow);
   if (GuideManager::Instance) GuideManager::Instance->HideDialog();
 }

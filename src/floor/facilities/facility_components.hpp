@@ -26,7 +26,7 @@ class FuDaiComponent : public Engine::Component {
  public:
   int groupId = 4000;
   static constexpr const char* kWindow = "SachetPanel";
-  // Opens the sachet game, when the game has that window.
+  // Opens the stall window, not while the pointer is over a window or the camera is being dragged.
   void OnTargetClick();
   void load(const Engine::Properties& p) override;
 };

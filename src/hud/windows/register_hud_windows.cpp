@@ -12,6 +12,7 @@
 #include "hud/windows/custom/custom_info_panel.hpp"
 #include "hud/windows/custom/custom_panel.hpp"
 #include "hud/windows/custom/custom_show_panel.hpp"
+#include "hud/windows/egg/egg_broken.hpp"
 #include "hud/windows/hair/hair_windows.hpp"
 #include "hud/windows/help/help_panels.hpp"
 #include "hud/windows/mail/register_mail_types.hpp"
@@ -20,6 +21,7 @@
 #include "hud/windows/new_year/new_year_adorn.hpp"
 #include "hud/windows/perfume/perfume_windows.hpp"
 #include "hud/windows/produce/produce_panel.hpp"
+#include "hud/windows/sachet/sachet_windows.hpp"
 #include "hud/windows/signin/signin_item.hpp"
 #include "hud/windows/signin/signin_panel.hpp"
 #include "hud/windows/spices/spice_garden_panel.hpp"
@@ -31,6 +33,7 @@
 #include "hud/windows/tasks/tasks_item.hpp"
 #include "hud/windows/tip_box/tip_panel.hpp"
 #include "hud/windows/visitors/visitor_offers.hpp"
+#include "hud/windows/wheel/awheel_panel.hpp"
 
 namespace Lumen {
 
@@ -55,6 +58,7 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<BorrinADPanel>("BorrinADPanel");
   layouts.registerType<QuintorADPanel>("QuintorADPanel");
   registerMiniGameTypes(layouts);
+  registerEggTypes(layouts);
   layouts.registerType<BarBerHairItem>("BarBerHairItem");
   layouts.registerType<TaskPanel>("TaskPanel");
   layouts.registerType<TasksItem>("TasksItem");
@@ -80,6 +84,8 @@ void registerHudWindowTypes(Engine::Layouts& layouts) {
   registerBagTypes(layouts);
   registerMailTypes(layouts);
   registerPerfumeWindowTypes(layouts);
+  registerWheelTypes(layouts);
+  registerSachetTypes(layouts);
   registerBarberRushTypes(layouts);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "hud/red_dot_system.hpp"
+#include "hud/windows/hair/custom_hairstyle.hpp"
 #include "hud/windows/hair/hair_common.hpp"
 #include "hud/windows/hair/hair_panel.hpp"
 #include "state/bean_manager.hpp"
@@ -99,8 +100,12 @@ void HairItem::SetData(const Hair& row) {
 }
 
 void HairItem::OnItemClick() {
+  // While the custom order's styles are being chosen the tap belongs to the order.
+  if (HairPanel* panel = HairPanel::Instance; panel && panel->IsChangeHair) {
+    if (panel->CustomHair) panel->CustomHair->OnPick(*this);
+    return;
+  }
   if (Lock && Lock->activeSelf()) return;
-  if (HairPanel::Instance && HairPanel::Instance->IsChangeHair) return;  // the custom order takes this tap
   if (!CurrHair) return;
   const Hair* row = CurrHair;
   Utils::ButtonClick(object(), [row] {

@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "hud/menu_panel.hpp"
 #include "hud/red_dot_system.hpp"
+#include "hud/windows/hair/custom_hairstyle.hpp"
 #include "hud/windows/hair/hair_common.hpp"
 #include "hud/windows/hair/hair_item.hpp"
 #include "state/achieve_manager.hpp"
@@ -62,6 +63,9 @@ void HairPanel::Init() {
     subscription_ = GameManager::Instance->DataModifyHandle.add(
         [this](Bean bean, const std::string& value) { HairDataChange(bean, value); }, this);
   ReserveHairs.clear();
+  Engine::Object* custom = object().findDeep("CustomHairstyle");
+  if (!custom) throw NotFoundError(object().path() + " has no CustomHairstyle");
+  CustomHair = Handle<CustomHairstyle>(&custom->require<CustomHairstyle>());
   HairItemsView = Handle<Engine::Object>(&object().child("HairItemsView"));
   scrollRect = Handle<ScrollRect>(&HairItemsView->require<ScrollRect>());
   HairItemView = Handle<Engine::Object>(&object().child("HairItemsView/Viewport/Content"));
@@ -86,7 +90,9 @@ void HairPanel::Init() {
   content.anchoredPosition = {0, 0};
 }
 
-void HairPanel::UpdateUI() {}
+void HairPanel::UpdateUI() {
+  if (CustomHair) CustomHair->SetData();
+}
 
 void HairPanel::WindowShowed() {
   if (guide() && guide()->RunGuide && atStep(11) && HairItems.size() > 1 && HairItems[1]) {
@@ -138,6 +144,8 @@ void HairPanel::HairDataChange(Bean bean, const std::string& value) {
     showBadge(*item);
     if (item->CurrHair && item->CurrHair->Group == group) item->SetData(SavedRow(group));
   }
+  // An order's style cut from now on at its new level.
+  if (CustomHair) CustomHair->PublishReserve();
   AchieveManager::UpdateAchieveAdornEx(groupText, BeanManager::Require().GetHairLv(group));
 }
 

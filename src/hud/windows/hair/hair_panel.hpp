@@ -20,6 +20,7 @@ class ScrollRect;
 
 namespace Lumen {
 
+class CustomHairstyle;
 class HairItem;
 
 class HairPanel final : public BasicWindow {
@@ -32,12 +33,15 @@ class HairPanel final : public BasicWindow {
   std::vector<Engine::Handle<HairItem>> HairItems;
   Engine::Handle<Engine::Object> HairItemsView;
 
-  // The custom order's state, kept here for the order and the haircut chairs: an order runs (`IsReserveHair`) with
-  // its styles (group, level); its styles are being chosen (`IsChangeHair`), the next choice filling `IndexItem`.
+  // The custom order above the rows.
+  Engine::Handle<CustomHairstyle> CustomHair;
+  // The custom order's state, kept here for the order and the haircut chairs, which it hands on to the barber
+  // station: an order runs (`IsReserveHair`) with its styles (group, level); its styles are being chosen
+  // (`IsChangeHair`), the next choice filling slot `IndexItem` (-1: the first empty one).
   std::vector<std::pair<int, int>> ReserveHairs;
   bool IsReserveHair = false;
   bool IsChangeHair = false;
-  int IndexItem = 0;
+  int IndexItem = -1;
 
   HairPanel();
   ~HairPanel() override;

@@ -1,6 +1,7 @@
 #include "hud/windows/hair/hair_windows.hpp"
 
 #include "engine/core/layout.hpp"
+#include "hud/windows/hair/custom_hairstyle.hpp"
 #include "hud/windows/hair/hair_about_panel.hpp"
 #include "hud/windows/hair/hair_info_panel.hpp"
 #include "hud/windows/hair/hair_item.hpp"
@@ -13,6 +14,7 @@ void registerHairWindowTypes(Engine::Layouts& layouts) {
   layouts.registerType<HairItem>("HairItem");
   layouts.registerType<HairInfoPanel>("HairInfoPanel");
   layouts.registerType<HairAboutPanel>("HairAboutPanel");
+  layouts.registerType<CustomHairstyle>("CustomHairstyle");
 }
 
 }  // namespace Lumen

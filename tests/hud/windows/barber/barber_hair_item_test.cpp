@@ -10,10 +10,6 @@ namespace Lumen::Testing {
 
 class BarBerHairItemTest : public HairWindowsTest {
  protected:
-  void SetUp() override {
-    HairWindowsTest::SetUp();
-    ui.layouts->registerType<BarBerHairItem>("BarBerHairItem");
-  }
   BarBerHairItem& slot() {
     Engine::Object& o = ui.layouts->instantiate("Prefabs/UI/Barber/BarBerHairItem", ui.canvas);
     made.push_back(&o);

@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "hud/menu_icon.hpp"
 #include "hud/menu_panel.hpp"
+#include "hud/windows/barber/barber_hair_item.hpp"
 #include "hud/windows/hair/hair_info_panel.hpp"
 #include "hud/windows/hair/hair_item.hpp"
 #include "hud/windows/hair/hair_panel.hpp"
@@ -24,6 +25,7 @@ class HairWindowsTest : public WindowGameTest {
     writeSalon();
     WindowGameTest::SetUp();
     registerHairWindowTypes(*ui.layouts);
+    ui.layouts->registerType<BarBerHairItem>("BarBerHairItem");  // the custom order's slots
     for (auto [key, text] :
          std::initializer_list<std::pair<const char*, const char*>>{{"key_jianfasj", "Cut time: {0} s"},
                                                                     {"key_jffy", "Pays {0}"},
