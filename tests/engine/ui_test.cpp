@@ -258,7 +258,16 @@ TEST(UiEvents, ClicksBubbleToTheNearestHandlerAndListenersEndWithTheirOwner) {
   s.tap(270, 480);
   EXPECT_EQ(plain, 2);
   EXPECT_EQ(owned, 1);
-  (void)icon;
+
+  // A child that only wants the press (to pick something up) still lets the button under it click.
+  struct Presser : Component, PointerDownHandler {
+    int downs = 0;
+    void onPointerDown(PointerData&) override { ++downs; }
+  };
+  auto& presser = icon.add<Presser>();
+  s.tap(270, 480);
+  EXPECT_EQ(presser.downs, 1);
+  EXPECT_EQ(plain, 3);
 }
 
 namespace {

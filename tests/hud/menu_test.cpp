@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "core/game_manager.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "engine/anim/skeleton.hpp"
@@ -193,6 +195,24 @@ TEST_F(HudTest, TheTutorialHidesTheSideMenusAndTheShop) {
     hud->find(std::string("BottomMenu/") + icon)->require<MenuIcon>().ButtonClick();
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_NE(logged[0].find("AdornPanel"), std::string::npos);
+}
+
+// The barber rush is offered from 50 prestige, together with the buff icons; its tile counts down the cool-down the
+// last rush stored, and shows no timer without one.
+TEST_F(HudTest, TheBarberTileComesAtFiftyPrestigeWithItsCoolDown) {
+  tables("[]", "[]");
+  startHud(false);
+  store->AddPlayerPrestige(49);
+  ui.run(1.1f);
+  EXPECT_FALSE(shown("RightMenu/Barber"));
+  store->AddPlayerPrestige(1);
+  ui.run(1.1f);
+  ASSERT_TRUE(shown("RightMenu/Barber"));
+  EXPECT_FALSE(shown("RightMenu/Barber/Timer"));
+  prefs->setText("BARBERCDTIME", (clock.now() + std::chrono::seconds(90)).ticksText());
+  ui.frame();
+  ASSERT_TRUE(shown("RightMenu/Barber/Timer"));
+  EXPECT_EQ(hud->find("RightMenu/Barber/Timer")->require<Text>().text(), "00:01:30");
 }
 
 // The first promotion is free: it starts the cool-down and five automatic clicks a second that bring the level's

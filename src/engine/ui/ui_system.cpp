@@ -319,7 +319,8 @@ void UiSystem::pointerDown(const PointerEvent& e) {
     select(nullptr);
   Press p{e.pointer, e.position, e.position};
   Object* down = handlerOf<PointerDownHandler>(hit);
-  p.press = Handle<Object>(down ? down : handlerOf<PointerClickHandler>(hit));
+  p.click = Handle<Object>(handlerOf<PointerClickHandler>(hit));
+  p.press = down ? Handle<Object>(down) : p.click;
   p.drag = Handle<Object>(handlerOf<DragHandler>(hit));
   presses_.push_back(p);
   PointerData d = data(p, e);
@@ -360,7 +361,7 @@ void UiSystem::pointerUp(const PointerEvent& e) {
   Object* over = e.phase == PointerPhase::Canceled ? nullptr : raycast(e.position);
   Object* clickObj = handlerOf<PointerClickHandler>(over);
   send<PointerUpHandler>(p.press.get(), "pointer up", [&](PointerUpHandler& h) { h.onPointerUp(d); });
-  if (p.press && p.eligibleForClick && !d.canceled && clickObj == p.press.get())
+  if (p.click && p.eligibleForClick && !d.canceled && clickObj == p.click.get())
     send<PointerClickHandler>(clickObj, "click", [&](PointerClickHandler& h) { h.onPointerClick(d); });
   if (p.dragging) send<DragHandler>(p.drag.get(), "end drag", [&](DragHandler& h) { h.onEndDrag(d); });
 }

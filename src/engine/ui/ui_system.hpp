@@ -82,6 +82,8 @@ class UiSystem : public System, public PointerHandler {
     Vec2 pressPosition;
     Vec2 last;
     Handle<Object> press;  // took the down (or would take the click)
+    // Would take the click: a press held by a down handler inside a button still clicks that button.
+    Handle<Object> click;
     Handle<Object> drag;
     bool dragging = false;
     bool eligibleForClick = true;

@@ -8,7 +8,6 @@
 #include "engine/core/object.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
-#include "hud/windows/barber/barber_rush.hpp"
 #include "hud/windows/hair/hair_common.hpp"
 #include "hud/windows/hair/hair_panel.hpp"
 #include "state/bean_manager.hpp"
@@ -39,10 +38,6 @@ void BarBerHairItem::awake() {
 
 void BarBerHairItem::onEnable() {
   if (Mark) Mark->setActive(HairPanel::Instance && HairPanel::Instance->IsChangeHair);
-}
-
-void BarBerHairItem::onPointerDown(PointerData& data) {
-  if (BarBerPanel* rush = BarBerPanel::Instance; rush && rush->IsShow()) rush->BeginDrag(*this, data.pointer);
 }
 
 void BarBerHairItem::SetData(const Hair& hair) {

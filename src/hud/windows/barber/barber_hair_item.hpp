@@ -11,7 +11,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/ui/ui_events.hpp"
 
 namespace Lumen::Engine {
 class Image;
@@ -25,7 +24,7 @@ struct Hair;
 class ImageText;
 class Multilingual;
 
-class BarBerHairItem : public Engine::Component, public Engine::PointerDownHandler {
+class BarBerHairItem : public Engine::Component {
  public:
   // The row shown, its group and the group's saved level. The row points into the tables, which outlive every slot.
   const Hair* CurrHair = nullptr;
@@ -46,8 +45,6 @@ class BarBerHairItem : public Engine::Component, public Engine::PointerDownHandl
   std::string HairIconGo = "Prefabs/UI/Barber/BarBerHairIcon";
 
   void SetData(const Hair& hair);
-  // A press on a slot of the barber rush's ribbon picks its hairstyle up to be dragged.
-  void onPointerDown(Engine::PointerData& data) override;
 
   void load(const Engine::Properties& p) override;
   void awake() override;

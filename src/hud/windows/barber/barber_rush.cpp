@@ -346,6 +346,7 @@ void BarBerPanel::fillSlots() {
     o.setLocalScale(kSlotScale);
     auto& item = o.require<BarBerHairItem>();
     item.SetData(*row);
+    o.add<BarBerSlotPress>();
     HairItems.emplace_back(&item);
     slots_.emplace_back(&o);
     Log::info("{} ----- {}", group, level);
@@ -379,6 +380,11 @@ void BarBerPanel::BeginDrag(BarBerHairItem& slot, int pointer) {
 }
 
 // ---------------------------------------------------------------- the dragged copy
+
+void BarBerSlotPress::onPointerDown(PointerData& data) {
+  BarBerPanel* rush = BarBerPanel::Instance;
+  if (auto* slot = object().get<BarBerHairItem>(); slot && rush && rush->IsShow()) rush->BeginDrag(*slot, data.pointer);
+}
 
 void BarBerMoveHairItem::update() {
   BarBerPanel* panel = BarBerPanel::Instance;

@@ -16,6 +16,7 @@
 #include "engine/core/math.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/platform/clock.hpp"
+#include "engine/ui/ui_events.hpp"
 #include "state/saved_records.hpp"
 
 namespace Lumen {
@@ -130,6 +131,13 @@ class BarBerPanel : public BasicWindow {
   // The slots' objects in ribbon order, which the ribbon moves.
   std::vector<Engine::Handle<Engine::Object>> slots_;
   float laidOutWidth_ = 0;
+};
+
+// The press on a slot of the ribbon, which picks its hairstyle up to be dragged; the rush window gives it to the slots
+// it makes, so that the same slot elsewhere (the custom order) keeps its own taps.
+class BarBerSlotPress : public Engine::Component, public Engine::PointerDownHandler {
+ public:
+  void onPointerDown(Engine::PointerData& data) override;
 };
 
 // The dragged copy of a slot: it follows the pointer until it is let go or touches a customer's bubble, which then

@@ -171,7 +171,7 @@ void EggBrokenGamePanel::Init() {
   Engine::Object& o = object();
   for (int i = 0; i < EggGame::kEggs; ++i) {
     const size_t k = static_cast<size_t>(i);
-    const std::string path = "EggGroup/Egg_" + std::to_string(i);
+    const std::string path = "Row/EggGroup/Egg_" + std::to_string(i);
     Box[k] = &o.child(path).require<Button>();
     Box[k]->onClick.add([this, i] { OnBoxClick(i); }, this);
     EggAnimation[k] = &o.child(path + "/Egg").require<SkeletonGraphic>();
@@ -191,7 +191,9 @@ void EggBrokenGamePanel::Init() {
       mark->setActive(DataManager::Instance && DataManager::Instance->GetHasBoom(i + 1));
   }
   CurrentLVTag = &o.child("Levels/Tag");
-  EggGroup = &o.child("EggGroup");
+  EggGroup = &o.child("Row/EggGroup");
+  rowMask_ = &o.child("Row").require<RectMask>();
+  rowMask_->setEnabled(false);
   RewardGroup = &o.child("RewardGroup");
   GetRewardTo = &o.child("GetRewardTo");
   GetRewardTo->require<Button>().onClick.add([this] { ShowResultSuccess(); }, this);
@@ -447,6 +449,7 @@ void EggBrokenGamePanel::slideIn() {
   if (Engine::Object* parent = object().parent()) screen = RectTransform::of(*parent).size().x;
   const float offset = (RectTransform::of(*EggGroup).size().x + screen) / 2;
   Engine::Object& row = *EggGroup;
+  rowMask_->setEnabled(true);
   Sequence s = tweens.sequence(*this);
   s.append(anchoredX(tweens, row, -offset, 0.3f).ease(Ease::Linear))
       .appendCallback([this, offset] {
@@ -457,6 +460,7 @@ void EggBrokenGamePanel::slideIn() {
       .appendInterval(0.5f)
       .append(anchoredX(tweens, row, 0, 0.6f).ease(Ease::OutBounce))
       .appendCallback([this] {
+        rowMask_->setEnabled(false);
         IsKnockEgg = false;
         GetRewardTo->setLocalScale(0.f);
         GetRewardTo->setActive(true);

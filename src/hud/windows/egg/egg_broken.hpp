@@ -28,6 +28,7 @@ class Button;
 class Image;
 class Layouts;
 class Random;
+class RectMask;
 class SkeletonGraphic;
 class Text;
 }  // namespace Engine
@@ -132,6 +133,7 @@ class EggBrokenGamePanel : public BasicWindow {
   void pay(int multiple);
   void shown(Engine::Handle<Engine::Object>& o, bool on);
   Engine::Handle<AdvertChoice> failChoice_, doubleChoice_;
+  Engine::Handle<Engine::RectMask> rowMask_;
   std::array<Engine::Vec3, EggGame::kEggs> boomHome_{};
   std::array<float, EggGame::kEggs> boomScale_{};
   Engine::RoutineId step_{};

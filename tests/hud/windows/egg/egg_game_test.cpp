@@ -76,7 +76,7 @@ class EggGameTest : public WindowGameTest {
     ui.run(0.6f);
     return game();
   }
-  Object& egg(int i) { return game().object().child("EggGroup/Egg_" + std::to_string(i)); }
+  Object& egg(int i) { return game().object().child("Row/EggGroup/Egg_" + std::to_string(i)); }
   // Smashes egg `i` and lets the row play out (the prize, the other eggs, the credit and the next row).
   void pick(int i) {
     ui.tap(egg(i));
