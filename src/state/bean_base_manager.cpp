@@ -360,6 +360,15 @@ void BeanBaseManager::SaveBean() {
   prefs().flush();
 }
 
+int LanguageValueOfCode(std::string_view code) {
+  static constexpr std::pair<std::string_view, int> kValues[] = {
+      {"fr", 14}, {"de", 15}, {"id", 20}, {"pt", 28},      {"ru", 30},     {"es", 34},
+      {"th", 36}, {"tr", 37}, {"vi", 39}, {"zh-Hans", 40}, {"zh-Hant", 41}};
+  for (const auto& [c, value] : kValues)
+    if (c == code) return value;
+  return 10;
+}
+
 namespace {
 std::string_view languageName(int language) {
   switch (language) {

@@ -32,6 +32,10 @@ struct Letter;
 struct Spices;
 class StoreAnalytics;
 
+// The platform's language value of a language code ("de", "zh-Hant" ...: Engine::systemLanguage()); English for a
+// code the game has no texts for.
+int LanguageValueOfCode(std::string_view code);
+
 // What the store is handed by its owner, the game's boot.
 struct StoreSetup {
   Engine::Preferences* prefs = nullptr;

@@ -129,6 +129,8 @@ class StateTest : public ::testing::Test {
     prefs = std::move(o.store);
   }
 
+  // The device's language handed to the store at every start.
+  int systemLanguage = 10;
   // Starts the store (and the achievements) over whatever the preferences hold.
   BeanManager& start() {
     stop();
@@ -139,6 +141,7 @@ class StateTest : public ::testing::Test {
     setup.data = data.get();
     setup.random = &random;
     setup.analytics = &analytics;
+    setup.systemLanguage = systemLanguage;
     store = std::make_unique<BeanManager>(setup);
     achieve = std::make_unique<AchieveManager>(*prefs, *data, *store);
     return *store;

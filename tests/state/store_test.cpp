@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/tables/table_errors.hpp"
+#include "engine/platform/language.hpp"
 #include "state/store_codec.hpp"
 #include "state_fixture.hpp"
 
@@ -134,6 +135,19 @@ TEST_F(StateTest, FirstAndSecondStartOnTheSameDay) {
   EXPECT_EQ(again.bagBeans.size(), 2u);
   EXPECT_EQ(again.GetMailManADNum(), 0);
   EXPECT_TRUE(again.GetNoAdsPackageLimitTime().isZero());  // the offer lasts one run
+}
+
+TEST_F(StateTest, AFirstStartSpeaksTheSystemsLanguageAndLaterStartsKeepTheChosenOne) {
+  const std::pair<const char*, int> codes[] = {{"de", 15},      {"ru", 30}, {"th", 36}, {"zh-Hans", 40},
+                                               {"zh-Hant", 41}, {"id", 20}, {"en", 10}, {"ja", 10}};
+  for (const auto& [code, value] : codes) EXPECT_EQ(LanguageValueOfCode(code), value) << code;
+  systemLanguage = LanguageValueOfCode(Engine::systemLanguage(
+      [](const char* name) -> const char* { return std::string_view(name) == "LANG" ? "zh_TW.UTF-8" : nullptr; }));
+  EXPECT_EQ(start().Language(), 41);
+  store->SetLanguage(15);  // as the settings choose it
+  store->SaveSystemCfg();
+  systemLanguage = 30;
+  EXPECT_EQ(restartAt(at(2026, 3, 2, 18, 0, 0)).Language(), 15);
 }
 
 TEST_F(StateTest, ValuesThatDoNotParseAreSetAsideAndTheRestLoads) {

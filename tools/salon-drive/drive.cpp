@@ -46,7 +46,8 @@ class Driver {
     } else {
       saveDir_ = o.saveDir;
     }
-    if (!o.language.empty()) setenv("LANGUAGE", o.language.c_str(), 1);
+    // A run does not depend on the machine's language: English unless asked for another.
+    setenv("LANGUAGE", o.language.empty() ? "en" : o.language.c_str(), 1);
     Display::Config config;
     config.width = o.width;
     config.height = o.height;

@@ -19,6 +19,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/language.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/graphic.hpp"
 #include "floor/floor_links.hpp"
@@ -248,6 +249,8 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
     setup.clock = &clock;
     setup.data = w.data.get();
     setup.random = &random;
+    // A first start speaks the system's language; later starts keep the one saved.
+    setup.systemLanguage = LanguageValueOfCode(Engine::systemLanguage());
     setup.analytics = w.storeAnalytics.get();
     w.store = std::make_unique<BeanManager>(setup);
     w.data->SetPlayer(storePlayerFacts());
