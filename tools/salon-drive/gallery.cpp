@@ -11,13 +11,17 @@
 
 #include "app/game.hpp"
 #include "core/tables/data_manager.hpp"
+#include "core/utils/utils.hpp"
 #include "core/widgets/language_texts.hpp"
 #include "core/widgets/tips.hpp"
+#include "core/windows/dialogs.hpp"
 #include "core/windows/pary_result.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "core/windows/windows.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/text.hpp"
+#include "floor/backyard/capsule_finish.hpp"
 #include "floor/backyard/produce_context.hpp"
 #include "floor/stations/haircut_server.hpp"
 #include "floor/visitors/visitor_offer_context.hpp"
@@ -35,12 +39,6 @@ using namespace Engine;
 
 namespace {
 
-// A new player past the tutorial, who has met every visitor once.
-const char* kEarlySave[] = {
-    "set Guide 22",
-    "set PrivacyState 1",
-};
-
 template <class T>
 T* findInWorld(World& world) {
   for (const auto* roots : {&world.roots(), &world.keptRoots()})
@@ -49,55 +47,74 @@ T* findInWorld(World& world) {
   return nullptr;
 }
 
-// What a window is opened with in the gallery: its context, made from the tables and the floor of the running game.
-using Opener = std::function<std::any(World&)>;
+// How the gallery opens a window: as the game does, with a context made from the tables and the floor of the
+// running game. A window that is missing here is opened with no context, as its menu button does.
+using Opener = std::function<void(World&, const std::string& name)>;
 
 const Adorn& adorn(int group, int level) { return *DataManager::Require().GetAdorn(group, level); }
+
+Opener with(std::function<std::any(World&)> context) {
+  return [context = std::move(context)](World& w, const std::string& name) {
+    UIManagers::Instance->ShowWindow("", name, context(w));
+  };
+}
 
 std::map<std::string, Opener> openers() {
   const DataManager& d = DataManager::Require();
   // The card game's prize, won: the offer itself needs the celebrity on the floor.
   static MiniGameResult prize{true, MiniGame::Silver, 12000, -1};
+  auto appointment = [&d](World&) {
+    return std::any(HaircutServer::AppointmentTaskContext{&d.GetAllAppointmentTask().begin()->value.front(), {}});
+  };
   return {
-      {"MiniGameDialogPanel", [](World&) { return std::any(&prize); }},
-      {"MiniGamePanel", [](World&) { return std::any(&prize); }},
-      {"DialogPanel", [](World&) { return std::any(Localise("key_unlockdailytask")); }},
-      {"Dialog2Panel", [](World&) { return std::any(Localise("key_unlocktupfa2")); }},
-      {"Dialog3Panel", [](World&) { return std::any(WindowAction([] {})); }},
-      {"Dialog4Panel", [](World&) { return std::any(WindowAction([] {})); }},
-      {"Dialog5Panel", [](World&) { return std::any(std::string("key_BuChong_4")); }},
-      {"AdornInfoPanel", [](World&) { return std::any(&adorn(100, 3)); }},
-      {"HairInfoPanel", [&d](World&) { return std::any(d.GetHair(d.GetAllHairs().begin()->value.front().Group, 1)); }},
-      {"CustomInfoPanel", [&d](World&) { return std::any(&d.GetAllCustomer()[2]); }},
-      {"CustomShowPanel", [&d](World&) { return std::any(&d.GetAllCustomer()[2]); }},
+      {"DialogPanel", with([](World&) { return std::any(Localise("key_unlockdailytask")); })},
+      {"Dialog2Panel", with([](World&) {
+         return std::any(Utils::FillPlaceholders(Localise("key_qsjn"), {"3", "30"}));
+       })},
+      {"Dialog3Panel",
+       [](World&, const std::string&) {
+         CapsuleFinish offer;
+         offer.needed = 2;
+         offer.timeText = "00:42:10";
+         offer.adornName = Localise(adorn(2800, 2).Name);
+         offer.running = [] { return true; };
+         OfferCapsuleFinish(std::move(offer));
+       }},
+      {"Dialog4Panel",
+       [](World&, const std::string& name) {
+         Dialog4Panel::dagedaCount(1);
+         UIManagers::Instance->ShowWindow("", name, WindowAction([] {}));
+         if (Dialog4Panel::Instance->time) Dialog4Panel::Instance->time->setText("01:58:00");
+       }},
+      {"Dialog5Panel", with([](World&) { return std::any(std::string("key_BuChong_4")); })},
+      {"ADDialogPanel", with([](World&) { return std::any(&adorn(2800, 2)); })},
+      {"AdornInfoPanel", with([](World&) { return std::any(&adorn(100, 3)); })},
+      {"HairInfoPanel",
+       with([&d](World&) { return std::any(d.GetHair(d.GetAllHairs().begin()->value.front().Group, 1)); })},
+      {"CustomInfoPanel", with([&d](World&) { return std::any(&d.GetAllCustomer()[2]); })},
+      {"CustomShowPanel", with([&d](World&) { return std::any(&d.GetAllCustomer()[2]); })},
       {"EmployeeInfoPanel",
-       [&d](World&) { return std::any(d.GetEmployee(d.GetAllEmployees().begin()->value.front().Group, 3)); }},
-      {"ShopPanel", [](World&) { return std::any(ShopItemEnum::Gems); }},
-      {"NewYearAdornInfoPanel", [&d](World&) { return std::any(&d.GetAllNewYearAdorns().begin()->value); }},
-      {"HelpInfoPanel", [&d](World&) { return std::any(&d.GetAllHelp().front()); }},
-      {"MailInfoPanel", [&d](World&) { return std::any(&d.GetAllLetter()[1]); }},
-      {"SpicesInfoPanel", [&d](World&) { return std::any(&d.GetAllSpices().front()); }},
-      {"ParyPanel", [](World&) { return std::any(ParyResult{[](const Product&) {}}); }},
-      {"ProducePanel",
-       [](World&) {
+       with([&d](World&) { return std::any(d.GetEmployee(d.GetAllEmployees().begin()->value.front().Group, 3)); })},
+      {"ShopPanel", with([](World&) { return std::any(ShopItemEnum::Gems); })},
+      {"NewYearAdornInfoPanel", with([&d](World&) { return std::any(&d.GetAllNewYearAdorns().begin()->value); })},
+      {"HelpInfoPanel", with([&d](World&) { return std::any(&d.GetAllHelp().front()); })},
+      {"MailInfoPanel", with([&d](World&) { return std::any(&d.GetAllLetter()[1]); })},
+      {"SpicesInfoPanel", with([&d](World&) { return std::any(&d.GetAllSpices().front()); })},
+      {"ParyPanel", with([](World&) { return std::any(ParyResult{[](const Product&) {}}); })},
+      {"ProducePanel", with([](World&) {
          return std::any(ProduceContext{&adorn(2800, 2), {}});
-       }},
-      {"ADPanel",
-       [&d](World&) {
+       })},
+      {"ADPanel", with([&d](World&) {
          return std::any(BuffOffer{&d.GetAdvertising(300, 1), {}});
-       }},
-      {"TaskADPanel", [&d](World&) { return std::any(&d.GetAllDailys().front()); }},
-      {"SettingPanel_2", [](World&) { return std::any(std::string("key_BuChong_22")); }},
-      {"SettingPanel_3", [](World&) { return std::any(3); }},
-      {"ReservationTaskPanel",
-       [&d](World&) {
-         return std::any(HaircutServer::AppointmentTaskContext{&d.GetAllAppointmentTask().begin()->value.front(), {}});
-       }},
-      {"ReservationGetPanel",
-       [&d](World&) {
-         return std::any(HaircutServer::AppointmentTaskContext{&d.GetAllAppointmentTask().begin()->value.front(), {}});
-       }},
-      {"TipPanel", [](World& w) { return std::any(findInWorld<XiaoFeiPanelController>(w)); }},
+       })},
+      {"TaskADPanel", with([&d](World&) { return std::any(&d.GetAllDailys().front()); })},
+      {"SettingPanel_2", with([](World&) { return std::any(std::string("key_BuChong_22")); })},
+      {"SettingPanel_3", with([](World&) { return std::any(LanguageValueOfCode("ru")); })},
+      {"ReservationTaskPanel", with(appointment)},
+      {"ReservationGetPanel", with(appointment)},
+      {"TipPanel", with([](World& w) { return std::any(findInWorld<XiaoFeiPanelController>(w)); })},
+      {"MiniGameDialogPanel", with([](World&) { return std::any(&prize); })},
+      {"MiniGamePanel", with([](World&) { return std::any(&prize); })},
   };
 }
 
@@ -110,7 +127,12 @@ class Gallery {
   int shoot() {
     std::filesystem::create_directories(dir_);
     Driver driver(options_, out_);
-    for (const char* line : kEarlySave) driver.run(std::string(line));
+    // A new player past the tutorial: the title screen asks for consent first.
+    driver.run("set Guide 22");
+    driver.run("until PrivacyPanel/Agree 30");
+    driver.runFor(0.5f);
+    picture(driver, "Loading");
+    driver.run("tap PrivacyPanel/Agree");
     driver.run("until Floor/Tiles 120");
     metEveryVisitor();
     driver.runFor(8);
@@ -127,9 +149,10 @@ class Gallery {
     auto open = openers();
     for (const std::string& name : windowNames(driver.world())) {
       hideWindows(driver);
-      auto it = open.find(name);
-      std::any context = it == open.end() ? std::any{} : it->second(driver.world());
-      UIManagers::Instance->ShowWindow("", name, std::move(context));
+      if (auto it = open.find(name); it != open.end())
+        it->second(driver.world(), name);
+      else
+        UIManagers::Instance->ShowWindow("", name, {});
       driver.runFor(0.6f);
       picture(driver, name);
     }
