@@ -22,6 +22,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sprite_library.hpp"
 #include "floor/guests/guest_queue.hpp"
 #include "floor/stations/server.hpp"
 #include "gallery.hpp"
@@ -93,6 +94,15 @@ void fillQueues(Driver& driver, float limit, std::ostream& err) {
   err << "salon-drive: " << full << " of " << open << " queues full after " << t << " s\n";
 }
 
+// How long each open station's queue is, for the log.
+void reportQueues(Driver& driver, std::ostream& err) {
+  err << "salon-drive: queues";
+  for (Server* s : servers(driver.world()))
+    if (s->queue && s->IsServerOpened())
+      err << " " << s->object().name() << " " << s->queue->QueueCount() << "/" << s->queue->Capacity;
+  err << "\n";
+}
+
 double percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -127,6 +137,7 @@ class Bench {
     driver.run("until Floor/Tiles 120");
     hideWindows(driver);
     fillQueues(driver, bench_.quick ? 30.f : 600.f, err_);
+    reportQueues(driver, err_);
     keep(driver);
 
     const float simulated = bench_.quick ? 5.f : 180.f;
@@ -138,10 +149,16 @@ class Bench {
     drawnFrames(driver);
     keep(driver);
     const double rssMb = (static_cast<double>(residentKb()) - emptyKb) / 1024.0;
+    const auto& sprites = driver.world().system<SpriteLibrary>();
+    err_ << "salon-drive: " << sprites.spriteCount() << " sprites on " << sprites.pageCount() << " atlas pages\n";
 
     const float later = bench_.quick ? 60.f : 8 * 3600.f;
     hideWindows(driver);
-    for (float t = 0; t < later; t += 600.f) driver.runFor(std::min(600.f, later - t));
+    for (float t = 0; t < later; t += 600.f) {
+      driver.runFor(std::min(600.f, later - t));
+      err_ << "salon-drive: " << (t + 600.f) / 3600.f << " h: " << residentKb() / 1024 << " MB resident; ";
+      reportQueues(driver, err_);
+    }
     keep(driver);
     const double rssLater = (static_cast<double>(residentKb()) - emptyKb) / 1024.0;
 
