@@ -16,6 +16,7 @@
 
 #include "app/game.hpp"
 #include "core/windows/ui_managers.hpp"
+#include "core/windows/windows.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scenes.hpp"
@@ -148,6 +149,8 @@ class Bench {
 
     drawnFrames(driver);
     keep(driver);
+    err_ << "salon-drive: the most batches with " << mostBatchesWith_ << "; the floor alone took at most "
+         << floorBatches_ << "\n";
     const double rssMb = (static_cast<double>(residentKb()) - emptyKb) / 1024.0;
     const auto& sprites = driver.world().system<SpriteLibrary>();
     err_ << "salon-drive: " << sprites.spriteCount() << " sprites on " << sprites.pageCount() << " atlas pages\n";
@@ -189,7 +192,14 @@ class Bench {
     driver.step(true);
     driver.display().present();
     frameMs_.push_back(msSince(t0));
-    maxBatches_ = std::max(maxBatches_, driver.game().renderer().lastBatches());
+    if (int b = driver.game().renderer().lastBatches(); b > maxBatches_) {
+      maxBatches_ = b;
+      Windows* shown = UIManagers::Instance ? UIManagers::Instance->GetShowedWindow() : nullptr;
+      mostBatchesWith_ = shown ? shown->object().name() : "the floor";
+    }
+    floorBatches_ = std::max(floorBatches_, UIManagers::Instance && UIManagers::Instance->GetShowedWindow()
+                                                ? 0
+                                                : driver.game().renderer().lastBatches());
   }
 
   // The floor for a while, then each registered window opened in turn for the first time and closed again.
@@ -212,7 +222,8 @@ class Bench {
   std::ostream& out_;
   std::ostream& err_;
   std::vector<double> frameMs_;
-  int maxBatches_ = 0;
+  int maxBatches_ = 0, floorBatches_ = 0;
+  std::string mostBatchesWith_;
   std::vector<std::string> errors_;
 };
 
