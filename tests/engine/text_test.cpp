@@ -306,6 +306,23 @@ TEST_F(Headless, AWordWiderThanTheBoxWrapsByCharacter) {
   TextLayout l = text.layout("Upgrade the styling chair", single, {100, 0}, 1);
   EXPECT_EQ(l.lines, 1);
   EXPECT_TRUE(l.overflows);
+
+  // A text that may shrink keeps its words whole while a size down to its minimum allows it, even where the full
+  // size would fit its box with a word broken; below that it breaks the word rather than overflow.
+  TextStyle shrinking = style("de");
+  shrinking.shrinkToFit = true;
+  shrinking.minSize = 20;
+  const float word = widthOf("Preisaufschläge", "de");
+  const Vec2 box{word * 0.8f, 400};
+  TextLayout whole = text.layout("Preisaufschläge", shrinking, box, 1);
+  EXPECT_EQ(whole.lineTexts(), Parts{"Preisaufschläge"});
+  EXPECT_LT(whole.usedSize, 40);
+  EXPECT_GE(whole.usedSize, 30);
+  EXPECT_FALSE(whole.overflows);
+  TextLayout broken = text.layout("Preisaufschläge", shrinking, {word * 0.3f, 400}, 1);
+  EXPECT_GE(broken.lines, 2);
+  EXPECT_EQ(broken.usedSize, 40);
+  EXPECT_FALSE(broken.overflows);
 }
 
 TEST_F(Headless, ShrinksToTheLargestSizeThatFitsDownToTheMinimum) {
