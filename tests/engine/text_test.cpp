@@ -294,6 +294,7 @@ TEST_F(Headless, AWordWiderThanTheBoxWrapsByCharacter) {
     EXPECT_EQ(joined, word);
     EXPECT_GE(lines.size(), 2u) << word;
     EXPECT_FALSE(l.overflows) << word;
+    EXPECT_TRUE(l.brokeWord) << word;
     EXPECT_LE(l.size.x, box) << word;
     for (const auto& line : lines) {
       // No line starts with a mark that belongs on the character before it.
@@ -306,23 +307,6 @@ TEST_F(Headless, AWordWiderThanTheBoxWrapsByCharacter) {
   TextLayout l = text.layout("Upgrade the styling chair", single, {100, 0}, 1);
   EXPECT_EQ(l.lines, 1);
   EXPECT_TRUE(l.overflows);
-
-  // A text that may shrink keeps its words whole while a size down to its minimum allows it, even where the full
-  // size would fit its box with a word broken; below that it breaks the word rather than overflow.
-  TextStyle shrinking = style("de");
-  shrinking.shrinkToFit = true;
-  shrinking.minSize = 20;
-  const float word = widthOf("Preisaufschläge", "de");
-  const Vec2 box{word * 0.8f, 400};
-  TextLayout whole = text.layout("Preisaufschläge", shrinking, box, 1);
-  EXPECT_EQ(whole.lineTexts(), Parts{"Preisaufschläge"});
-  EXPECT_LT(whole.usedSize, 40);
-  EXPECT_GE(whole.usedSize, 30);
-  EXPECT_FALSE(whole.overflows);
-  TextLayout broken = text.layout("Preisaufschläge", shrinking, {word * 0.3f, 400}, 1);
-  EXPECT_GE(broken.lines, 2);
-  EXPECT_EQ(broken.usedSize, 40);
-  EXPECT_FALSE(broken.overflows);
 }
 
 TEST_F(Headless, ShrinksToTheLargestSizeThatFitsDownToTheMinimum) {
@@ -358,6 +342,20 @@ TEST_F(Headless, ShrinksToTheLargestSizeThatFitsDownToTheMinimum) {
   TextLayout roomy = text.layout(label, s, {full + 2, 200}, 1);
   EXPECT_EQ(roomy.usedSize, 40);
   EXPECT_EQ(roomy.lines, 1);
+
+  // A word too long for the line: a text that may shrink keeps it whole while some size allows, and breaks it only
+  // below that.
+  const std::string word = "Nutzungsbedingungen";
+  float wordWidth = widthOf(word);
+  TextLayout whole = text.layout(word, s, {wordWidth * 0.75f, 200}, 1);
+  EXPECT_FALSE(whole.brokeWord);
+  EXPECT_EQ(whole.lines, 1);
+  EXPECT_LT(whole.usedSize, 31);
+  s.minSize = 36;
+  TextLayout broken = text.layout(word, s, {wordWidth * 0.75f, 200}, 1);
+  EXPECT_TRUE(broken.brokeWord);
+  EXPECT_FALSE(broken.overflows);
+  EXPECT_EQ(broken.usedSize, 40);
 }
 
 TEST(TextMarkup, ColourAndBoldSpansNestAndOtherTagsShowAsText) {
