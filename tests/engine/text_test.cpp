@@ -56,6 +56,8 @@ TEST(TextBreaks, EachScriptBreaksWhereItsReadersExpect) {
   const Case cases[] = {
       {"en", "Upgrade the styling chair", {"Upgrade ", "the ", "styling ", "chair"}},
       {"en", "Level 12-gold, now!", {"Level ", "12-", "gold, ", "now!"}},
+      {"de", "Bringt: Anna,Bö,Zoë 1,5", {"Bringt: ", "Anna,", "Bö,", "Zoë ", "1,5"}},
+      {"ru", "Приводит: Астроном,Парфюмер", {"Приводит: ", "Астроном,", "Парфюмер"}},
       {"th", "อัปเกรดเก้าอี้ทำผม", {"อัปเกรด", "เก้าอี้", "ทำ", "ผม"}},
       {"th", "ลูกค้าพอใจมาก 5 ดาว", {"ลูกค้า", "พอใจ", "มาก ", "5 ", "ดาว"}},
       {"zh-Hans", "升级美发椅。好的，谢谢", {"升", "级", "美", "发", "椅。", "好", "的，", "谢", "谢"}},
