@@ -447,3 +447,20 @@ TEST(TextSpeed, LayoutOfAFortyCharacterLabel) {
             << " us, new 40-character label " << uncached << " us, same label again " << cached << " us\n";
   EXPECT_LT(cached, uncached);
 }
+
+TEST_F(Headless, AWrappedLineIsMeasuredWholeSoThatItNeverRunsPastItsBox) {
+  // Many short words at a small size: their widths rounded one by one add up to less than the line's.
+  TextStyle s = style("vi");
+  s.size = 26;
+  s.minSize = 20;
+  s.shrinkToFit = true;
+  const std::string names =
+      "Mang đến: Ca Sĩ Opera,Nhà Thiên Văn,Người Leo Núi,Nhà Chế Tác Nước Hoa,Bà Dì Quý Phái,"
+      "Người Dẫn Đầu Xu Hướng,Ngôi sao nhạc pop Serelle";
+  for (float scale : {0.5f, 1.f}) {
+    TextLayout l = text.layout(names, s, {560 * scale, 100 * scale}, scale);
+    EXPECT_FALSE(l.overflows) << scale;
+    EXPECT_FALSE(l.brokeWord) << scale;
+    EXPECT_LE(l.size.x, 560 * scale + 0.5f) << scale;
+  }
+}
