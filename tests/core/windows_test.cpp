@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/widgets/multilingual.hpp"
-#include "gallery.hpp"
+#include "text_fit.hpp"
 #include "ui_fixture.hpp"
 
 namespace Lumen::Testing {
@@ -267,15 +266,39 @@ TEST_F(WindowsTest, UnaskedPopUpsWaitForAGameToCloseAndComeIfStillWanted) {
   EXPECT_EQ(customer, 2);  // shown once
 }
 
-TEST(WindowGallery, EveryWindowAndSheetIsDrawn) {
-  auto dir = std::filesystem::temp_directory_path() / "lumen-gallery-test";
-  std::filesystem::remove_all(dir);
-  std::ostringstream out, err;
-  ASSERT_EQ(Drive::runGallery(dir.string(), Drive::DriveOptions{}, out, err), 0) << out.str() << err.str();
-  for (const char* name : {"DialogPanel", "Dialog2Panel", "Dialog3Panel", "Dialog4Panel", "Dialog5Panel", "UpgradeInfo",
-                           "ShopList", "AdvertOffer", "ThemeSheet", "Tips"})
-    EXPECT_GT(std::filesystem::file_size(dir / (std::string(name) + ".png")), 10000u) << name;
-  std::filesystem::remove_all(dir);
+// The gallery's text check, on one text of each kind: whole, too long for its box, shrunk below reading size, off
+// the screen's side, and off the side but in a scrolled list's mask, which is allowed.
+TEST(WindowGallery, FindsTextsThatCannotBeReadWhole) {
+  UiWorld u;
+  auto text = [&](const char* name, Object& parent, Vec2 at, Vec2 size, const char* words, bool shrink) {
+    Object& o = u.world().create(name, &parent);
+    auto& r = RectTransform::of(o);
+    r.anchoredPosition = at;
+    r.sizeDelta = size;
+    auto& t = o.add<Text>();
+    t.setText(words);
+    t.style.size = 40;
+    t.style.wrap = false;
+    t.style.shrinkToFit = shrink;
+    t.style.minSize = 12;
+    return &o;
+  };
+  text("Whole", *u.canvas, {0, 0}, {600, 80}, "Styling chair", false);
+  text("Long", *u.canvas, {0, 200}, {200, 80}, "A much too long label", false);
+  text("Tiny", *u.canvas, {0, 400}, {200, 80}, "A much too long label", true);
+  text("Edge", *u.canvas, {-480, -400}, {300, 80}, "Near the edge", false);
+  Object& list = u.world().create("List", u.canvas);
+  list.add<RectMask>();
+  RectTransform::of(list).sizeDelta = {1080, 300};
+  RectTransform::of(list).anchoredPosition = {0, -700};
+  text("Row", list, {-480, 0}, {300, 80}, "Scrolled row", false);
+  u.frame();
+  std::map<std::string, std::string> causes;
+  for (const auto& m : Drive::textMisfits(u.world())) causes[m.path] = m.cause;
+  EXPECT_EQ(causes.size(), 3u);
+  EXPECT_EQ(causes["Canvas/Long"], "does not fit its 200 x 80 box");
+  EXPECT_EQ(causes["Canvas/Tiny"].substr(0, 13), "is shown at 1") << causes["Canvas/Tiny"];
+  EXPECT_EQ(causes["Canvas/Edge"], "runs off the screen");
 }
 
 }  // namespace

@@ -294,6 +294,7 @@ TEST_F(Headless, AWordWiderThanTheBoxWrapsByCharacter) {
     EXPECT_EQ(joined, word);
     EXPECT_GE(lines.size(), 2u) << word;
     EXPECT_FALSE(l.overflows) << word;
+    EXPECT_TRUE(l.brokeWord) << word;
     EXPECT_LE(l.size.x, box) << word;
     for (const auto& line : lines) {
       // No line starts with a mark that belongs on the character before it.
@@ -341,6 +342,20 @@ TEST_F(Headless, ShrinksToTheLargestSizeThatFitsDownToTheMinimum) {
   TextLayout roomy = text.layout(label, s, {full + 2, 200}, 1);
   EXPECT_EQ(roomy.usedSize, 40);
   EXPECT_EQ(roomy.lines, 1);
+
+  // A word too long for the line: a text that may shrink keeps it whole while some size allows, and breaks it only
+  // below that.
+  const std::string word = "Nutzungsbedingungen";
+  float wordWidth = widthOf(word);
+  TextLayout whole = text.layout(word, s, {wordWidth * 0.75f, 200}, 1);
+  EXPECT_FALSE(whole.brokeWord);
+  EXPECT_EQ(whole.lines, 1);
+  EXPECT_LT(whole.usedSize, 31);
+  s.minSize = 36;
+  TextLayout broken = text.layout(word, s, {wordWidth * 0.75f, 200}, 1);
+  EXPECT_TRUE(broken.brokeWord);
+  EXPECT_FALSE(broken.overflows);
+  EXPECT_EQ(broken.usedSize, 40);
 }
 
 TEST(TextMarkup, ColourAndBoldSpansNestAndOtherTagsShowAsText) {

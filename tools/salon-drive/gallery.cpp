@@ -1,35 +1,37 @@
 #include "gallery.hpp"
 
-#include <SDL.h>
-
+#include <any>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <vector>
 
-#include "app/assets.hpp"
 #include "app/game.hpp"
+#include "core/tables/data_manager.hpp"
+#include "core/utils/utils.hpp"
 #include "core/widgets/language_texts.hpp"
-#include "core/widgets/multilingual.hpp"
-#include "core/widgets/red_dot_node.hpp"
-#include "core/widgets/register_widgets.hpp"
 #include "core/widgets/tips.hpp"
 #include "core/windows/dialogs.hpp"
+#include "core/windows/pary_result.hpp"
 #include "core/windows/ui_managers.hpp"
-#include "engine/core/layout.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/scenes.hpp"
+#include "core/windows/windows.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/platform/clock.hpp"
-#include "engine/render/display.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/graphic.hpp"
-#include "engine/ui/layout_group.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_system.hpp"
+#include "floor/backyard/capsule_finish.hpp"
+#include "floor/backyard/produce_context.hpp"
+#include "floor/stations/haircut_server.hpp"
+#include "floor/visitors/visitor_offer_context.hpp"
+#include "floor/yard/tip_counter.hpp"
+#include "hud/ad_icons/buff_offer.hpp"
+#include "hud/window_parts/shop_section.hpp"
+#include "hud/windows/mini_game/mini_game.hpp"
+#include "state/bean_manager.hpp"
+#include "store/developer/debug_item.hpp"
+#include "text_fit.hpp"
 
 namespace Lumen::Drive {
 
@@ -37,261 +39,226 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kStep = 1.f / 60.f;
+template <class T>
+T* findInWorld(World& world) {
+  for (const auto* roots : {&world.roots(), &world.keptRoots()})
+    for (Object* r : *roots)
+      if (T* t = r->getInChildren<T>(true)) return t;
+  return nullptr;
+}
 
-// A window that only shows what the gallery put in it.
-class GalleryWindow : public BasicWindow {};
+// How the gallery opens a window: as the game does, with a context made from the tables and the floor of the
+// running game. A window that is missing here is opened with no context, as its menu button does.
+using Opener = std::function<void(World&, const std::string& name)>;
 
-// English texts for the sample content.
-class SampleTexts : public LanguageTexts {
- public:
-  std::string GetLanguageTxt(const std::string& key) const override {
-    auto it = texts_.find(key);
-    return it == texts_.end() ? key : it->second;
-  }
-  int Language() const override { return 10; }
-  void PlaySound(const std::string&) override {}
+const Adorn& adorn(int group, int level) { return *DataManager::Require().GetAdorn(group, level); }
 
- private:
-  std::map<std::string, std::string> texts_{
-      {"key_information", "Information"},
-      {"key_full", "This station is full. Upgrade it to seat more guests."},
-      {"key_confirm", "Confirm"},
-      {"key_cancel", "Cancel"},
-      {"key_goshop", "To the shop"},
-      {"key_notenough", "Not Enough"},
-      {"key_speedup", "Finish Now"},
-      {"key_callback", "Call Back"},
-      {"key_chair_info", "Velvet, brass and just enough swivel to make guests forget their errands."},
-      {"key_gift_info", "Watch a short advert, or use a ticket, to take this gift."},
-      {"Watch", "Watch"},
-      {"Upgrade", "Upgrade"},
+Opener with(std::function<std::any(World&)> context) {
+  return [context = std::move(context)](World& w, const std::string& name) {
+    UIManagers::Instance->ShowWindow("", name, context(w));
   };
-};
+}
+
+std::map<std::string, Opener> openers() {
+  const DataManager& d = DataManager::Require();
+  // The card game's prize, won: the offer itself needs the celebrity on the floor.
+  static MiniGameResult prize{true, MiniGame::Silver, 12000, -1};
+  auto appointment = [&d](World&) {
+    return std::any(HaircutServer::AppointmentTaskContext{&d.GetAllAppointmentTask().begin()->value.front(), {}});
+  };
+  return {
+      {"DialogPanel", with([](World&) { return std::any(Localise("key_unlockdailytask")); })},
+      {"Dialog2Panel", with([](World&) {
+         return std::any(Utils::FillPlaceholders(Localise("key_qsjn"), {"3", "30"}));
+       })},
+      {"Dialog3Panel",
+       [](World&, const std::string&) {
+         CapsuleFinish offer;
+         offer.needed = 2;
+         offer.timeText = "00:42:10";
+         offer.adornName = Localise(adorn(2800, 2).Name);
+         offer.running = [] { return true; };
+         OfferCapsuleFinish(std::move(offer));
+       }},
+      {"Dialog4Panel",
+       [](World&, const std::string& name) {
+         Dialog4Panel::dagedaCount(1);
+         UIManagers::Instance->ShowWindow("", name, WindowAction([] {}));
+         if (Dialog4Panel::Instance->time) Dialog4Panel::Instance->time->setText("01:58:00");
+       }},
+      {"Dialog5Panel", with([](World&) { return std::any(std::string("key_BuChong_4")); })},
+      {"ADDialogPanel", with([](World&) { return std::any(&adorn(2800, 2)); })},
+      {"AdornInfoPanel", with([](World&) { return std::any(&adorn(100, 3)); })},
+      {"HairInfoPanel",
+       with([&d](World&) { return std::any(d.GetHair(d.GetAllHairs().begin()->value.front().Group, 1)); })},
+      {"CustomInfoPanel", with([&d](World&) { return std::any(&d.GetAllCustomer()[2]); })},
+      {"CustomShowPanel", with([&d](World&) { return std::any(&d.GetAllCustomer()[2]); })},
+      {"EmployeeInfoPanel",
+       with([&d](World&) { return std::any(d.GetEmployee(d.GetAllEmployees().begin()->value.front().Group, 3)); })},
+      {"ShopPanel", with([](World&) { return std::any(ShopItemEnum::Gems); })},
+      {"NewYearAdornInfoPanel", with([&d](World&) { return std::any(&d.GetAllNewYearAdorns().begin()->value); })},
+      {"HelpInfoPanel", with([&d](World&) { return std::any(&d.GetAllHelp().front()); })},
+      {"MailInfoPanel", with([&d](World&) { return std::any(&d.GetAllLetter()[1]); })},
+      {"SpicesInfoPanel", with([&d](World&) { return std::any(&d.GetAllSpices().front()); })},
+      {"ParyPanel", with([](World&) { return std::any(ParyResult{[](const Product&) {}}); })},
+      {"ProducePanel", with([](World&) {
+         return std::any(ProduceContext{&adorn(2800, 2), {}});
+       })},
+      {"ADPanel", with([&d](World&) {
+         return std::any(BuffOffer{&d.GetAdvertising(300, 1), {}});
+       })},
+      {"TaskADPanel", with([&d](World&) { return std::any(&d.GetAllDailys().front()); })},
+      {"SettingPanel_2", with([](World&) { return std::any(std::string("key_BuChong_22")); })},
+      {"SettingPanel_3", with([](World&) { return std::any(LanguageValueOfCode("ru")); })},
+      {"ReservationTaskPanel", with(appointment)},
+      {"ReservationGetPanel", with(appointment)},
+      {"TipPanel", with([](World& w) { return std::any(findInWorld<XiaoFeiPanelController>(w)); })},
+      {"MiniGameDialogPanel", with([](World&) { return std::any(&prize); })},
+      {"MiniGamePanel", with([](World&) { return std::any(&prize); })},
+  };
+}
 
 class Gallery {
  public:
-  Gallery(const std::string& dir, const DriveOptions& o, std::ostream& out) : dir_(dir), out_(out) {
-    auto start = LocalTime::parse(o.now);
-    if (!start) throw std::runtime_error("--now wants \"yyyy-MM-dd HH:mm:ss\", not \"" + o.now + "\"");
-    clock_.set(*start);
-    std::string tmpl = (std::filesystem::temp_directory_path() / "salon-gallery-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary save folder");
-    saveDir_ = tmpl;
-    Display::Config config;
-    config.width = o.width;
-    config.height = o.height;
-    config.hidden = true;
-    display_ = std::make_unique<Display>(config);
-    sink_ = Log::addSink([this](LogLevel level, const std::string& line) {
-      if (level == LogLevel::Error) errors_.push_back(line);
-    });
-    GameSetup setup;
-    setup.assets = findAssets();
-    setup.saveDir = saveDir_;
-    setup.display = display_.get();
-    setup.clock = &clock_;
-    setup.seed = o.seed;
-    game_ = std::make_unique<Game>(setup);
-    game_->renderer().enabled = false;
-    game_->scenes().finishParsingEachFrame = true;
-    registerWidgetTypes(game_->layouts());
-    registerDialogTypes(game_->layouts());
-    game_->layouts().registerType<GalleryWindow>("GalleryWindow");
-    LanguageTexts::Instance = &texts_;
-    // The playground's room is the floor behind the windows; its own control sheet is put away.
-    game_->start(o.scene);
-    run(0.2f);
-    if (Object* controls = world().find("Controls")) controls->setActive(false);
-  }
-
-  ~Gallery() {
-    manager_.reset();
-    game_.reset();
-    if (LanguageTexts::Instance == &texts_) LanguageTexts::Instance = nullptr;
-    Log::removeSink(sink_);
-    std::error_code ec;
-    std::filesystem::remove_all(saveDir_, ec);
+  Gallery(const std::string& dir, const DriveOptions& o, std::ostream& out) : dir_(dir), out_(out), options_(o) {
+    options_.scene = "Start";
   }
 
   int shoot() {
     std::filesystem::create_directories(dir_);
-    manager_ = std::make_unique<UIManagers>();
-    Object& canvas = world().create("Canvas");
-    auto& c = canvas.add<Canvas>();
-    c.match = 0.5f;
-    RectTransform::of(canvas);
-    Object& shield = layouts().instantiate("Prefabs/UI/Shield", &canvas);
-    hud(canvas);
-    for (const char* name : {"DialogPanel", "Dialog2Panel", "Dialog3Panel", "Dialog4Panel", "Dialog5Panel"})
-      layouts().instantiate(std::string("Prefabs/UI/") + name, &canvas);
-    for (const char* name : {"UpgradeInfo", "ShopList", "AdvertOffer", "ThemeSheet"})
-      layouts().instantiate(std::string("Prefabs/UI/Gallery/") + name, &canvas);
-    Object& bubbles = world().create("BulletBubble", &canvas);
-    RectTransform::of(bubbles).stretch();
-    manager_->BulletBubble = Handle<Object>(&bubbles);
-    run(kStep);
-    auto* shieldImage = shield.get<Graphic>();
-    for (Object* child : std::vector<Object*>(canvas.children()))
-      if (auto* w = child->get<Windows>()) w->OnStart(shieldImage);
-    fill(canvas);
+    Driver driver(options_, out_);
+    // A new player past the tutorial: the title screen asks for consent first.
+    driver.run("set Guide 22");
+    driver.run("until PrivacyPanel/Agree 30");
+    driver.runFor(0.5f);
+    picture(driver, "Loading");
+    driver.run("tap PrivacyPanel/Agree");
+    driver.run("until Floor/Tiles 120");
+    metEveryVisitor();
+    driver.runFor(8);
+    hideWindows(driver);
+    picture(driver, "FloorEarly");
 
-    Dialog3Panel::TimeSpeedCount(12);
-    Dialog3Panel::Instance->time->setText("00:42:10");
-    Dialog4Panel::dagedaCount(1);
-    Dialog4Panel::Instance->time->setText("01:58:00");
-    std::vector<std::pair<std::string, std::any>> shows{
-        {"DialogPanel", std::string("key_information,key_full")},
-        {"Dialog2Panel", std::string("You need 3 more time capsules. Buy 30 in the shop?")},
-        {"Dialog3Panel", WindowAction([] {})},
-        {"Dialog4Panel", WindowAction([] {})},
-        {"Dialog5Panel", std::string("Your stylist is resting. A coffee from the bag would bring her back, but the bag "
-                                     "holds none.")},
-        {"UpgradeInfo", {}},
-        {"ShopList", {}},
-        {"AdvertOffer", {}},
-        {"ThemeSheet", {}},
-    };
-    for (auto& [name, context] : shows) {
-      manager_->ShowWindow("", name, context);
-      run(0.4f);
-      picture(name);
-      manager_->HideAllWindow();
-      run(0.4f);
+    midGame();
+    driver.restart(60);
+    driver.run("until Floor/Tiles 120");
+    driver.runFor(8);
+    hideWindows(driver);
+    picture(driver, "FloorMidGame");
+
+    auto open = openers();
+    for (const std::string& name : windowNames(driver.world())) {
+      hideWindows(driver);
+      if (auto it = open.find(name); it != open.end())
+        it->second(driver.world(), name);
+      else
+        UIManagers::Instance->ShowWindow("", name, {});
+      driver.runFor(0.6f);
+      picture(driver, name);
     }
-    Tips::ShowTips("Saved! Your salon is doing great.");
-    run(1.f);
-    picture("Tips");
-    run(2.f);
-    if (!errors_.empty()) {
-      for (auto& e : errors_) out_ << "error: " << e << "\n";
-      return 1;
-    }
-    return 0;
+    hideWindows(driver);
+    Tips::ShowTips(Localise("key_notenoughsilver"));
+    driver.runFor(0.3f);
+    picture(driver, "Tips");
+
+    fullyBuilt();
+    driver.restart(60);
+    driver.run("until Floor/Tiles 120");
+    driver.runFor(8);
+    hideWindows(driver);
+    picture(driver, "FloorBuilt");
+
+    for (const auto& m : misfits_) out_ << "misfit: " << m << "\n";
+    for (const auto& e : errors_) out_ << "error: " << e << "\n";
+    return misfits_.empty() && errors_.empty() ? 0 : 1;
   }
 
  private:
-  World& world() { return game_->world(); }
-  Layouts& layouts() { return game_->layouts(); }
-
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += kStep) {
-      clock_.advance(std::chrono::microseconds(static_cast<int64_t>(kStep * 1e6f)));
-      game_->frame(kStep, false);
-    }
-  }
-
-  void picture(const std::string& name) {
-    game_->renderer().enabled = true;
-    game_->frame(kStep, true);
-    game_->renderer().enabled = false;
-    std::string file = (std::filesystem::path(dir_) / (name + ".png")).string();
-    if (!display_->screenshot(file)) throw std::runtime_error("cannot write " + file);
-    out_ << file << "\n";
-  }
-
-  static void setText(Object& o, const std::string& path, const std::string& text) {
-    Object& t = o.child(path);
-    if (auto* m = t.get<Multilingual>())
-      m->SetKey(text);
-    else
-      t.require<Text>().setText(text);
-  }
-
-  // The balances along the top, as the HUD shows them over the floor.
-  void hud(Object& canvas) {
-    Object& bar = world().create("Balances", &canvas);
-    auto& r = RectTransform::of(bar);
-    r.setAnchors({0, 1}, {1, 1});
-    r.pivot = {0.5f, 1};
-    r.anchoredPosition = {0, -24};
-    r.sizeDelta = {-30, 90};
-    auto& row = bar.add<HorizontalLayoutGroup>();
-    row.childAlignment = Alignment::MiddleCenter;
-    row.spacing = 10;
-    const char* icons[] = {"ui/icon_silver", "ui/icon_gold", "ui/icon_prestige", "ui/icon_gems", "ui/icon_capsule"};
-    const char* amounts[] = {"12840", "36", "215", "120", "4"};
-    for (int i = 0; i < 5; ++i) {
-      Object& counter = layouts().instantiate("Prefabs/UI/Counter", &bar);
-      counter.require<ImageText>().SetInfo(amounts[i], &world().system<UiSystem>().sprite(icons[i]), false);
-    }
-  }
-
-  void fill(Object& canvas) {
-    Object& info = canvas.child("UpgradeInfo");
-    const char* rows[][4] = {{"Prestige", "Prestige", "+12", "ui/icon_prestige"},
-                             {"Tips", "Tips per minute", "+6", "ui/icon_silver"},
-                             {"Needs", "Needs: Ocean Bob", "ready", "ui/icon_gems"}};
-    for (auto& row : rows) {
-      Object& r = info.child(std::string("Rows/") + row[0]);
-      setText(r, "Name", row[1]);
-      setText(r, "Value", row[2]);
-      r.child("Icon").require<Image>().setSprite(row[3]);
-    }
-    Object& upgrade = info.child("Upgrade");
-    setText(upgrade, "Label", "Upgrade");
-    upgrade.child("Price").require<ImageText>().SetString("2400");
-
-    Object& offer = canvas.child("AdvertOffer");
-    offer.child("Reward/Gold")
-        .require<ImageText>()
-        .SetInfo("+50", &world().system<UiSystem>().sprite("ui/icon_gold"), false);
-    offer.child("Reward/Gems")
-        .require<ImageText>()
-        .SetInfo("+5", &world().system<UiSystem>().sprite("ui/icon_gems"), false);
-
-    Object& theme = canvas.child("ThemeSheet");
-    theme.child("Confirm/RedDot").require<RedDotNode>().ShowRedDot(false);
-    theme.child("Locked/RedDot").require<RedDotNode>().ShowRedDot(true);
-    setText(theme, "Price/Label", "Upgrade");
-    theme.child("Price/Price").require<ImageText>().SetString("2400");
-    theme.child("Counter").require<ImageText>().SetInfo("12840", &world().system<UiSystem>().sprite("ui/icon_silver"),
-                                                        false);
-    setText(theme, "Row/Name", "Prestige");
-    setText(theme, "Row/Value", "+12");
-    setText(theme, "Row2/Name", "Time capsules");
-    setText(theme, "Row2/Value", "x 4");
-    theme.child("Row2/Icon").require<Image>().setSprite("ui/icon_capsule");
-
-    Object& content = canvas.child("ShopList/Bg/List/Viewport/Content");
-    struct Row {
-      const char* name;
-      const char* amount;
-      const char* icon;
-      const char* button;
-      const char* price;
-      const char* currency;
+  // Every window registered with the window manager, in the scene's order.
+  static std::vector<std::string> windowNames(World& world) {
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    std::function<void(Object&)> walk = [&](Object& o) {
+      if (o.get<Windows>() && UIManagers::Instance->GetWindow(o.name()) && seen.insert(o.name()).second)
+        names.push_back(o.name());
+      for (Object* c : o.children()) walk(*c);
     };
-    Row shop[] = {{"Handful of Gems", "x 60", "ui/icon_gems", "Prefabs/UI/PriceButton", "6000", "ui/icon_silver"},
-                  {"Sack of Silver", "x 25000", "ui/icon_silver", "Prefabs/UI/PriceButton", "40", "ui/icon_gems"},
-                  {"Time Capsules", "x 10", "ui/icon_capsule", "Prefabs/UI/PriceButton", "25", "ui/icon_gems"},
-                  {"Free Gold", "x 20", "ui/icon_gold", "Prefabs/UI/AdButton", "", ""},
-                  {"Ad Tickets", "x 5", "ui/icon_ticket", "Prefabs/UI/PriceButton", "30", "ui/icon_gems"},
-                  {"Prestige Boost", "x 50", "ui/icon_prestige", "Prefabs/UI/TicketButton", "", ""}};
-    for (auto& s : shop) {
-      Object& row = layouts().instantiate("Prefabs/UI/Gallery/ShopRow", &content);
-      setText(row, "Name", s.name);
-      setText(row, "Amount", s.amount);
-      row.child("Icon/Picture").require<Image>().setSprite(s.icon);
-      Object& button = layouts().instantiate(s.button, &row.child("Buy"));
-      RectTransform::of(button).stretch();
-      RectTransform::of(button).sizeDelta = {0, -40};
-      if (Object* label = button.find("Label"); label && *s.price) label->require<Multilingual>().SetKey("Buy");
-      if (*s.price)
-        button.child("Price").require<ImageText>().SetInfo(s.price, &world().system<UiSystem>().sprite(s.currency),
-                                                           false);
+    for (Object* r : world.roots()) walk(*r);
+    return names;
+  }
+
+  static void metEveryVisitor() {
+    BeanManager& s = BeanManager::Require();
+    for (const Customer& c : DataManager::Require().GetAllCustomer())
+      s.SetCustomerBeanProp(c.Group, [](CustomerBean& b) { b.attended = true; });
+    s.Save();
+  }
+
+  // Half way: every building at about half its height, both centres open, staff and styles on, a full bag.
+  static void midGame() {
+    BeanManager& s = BeanManager::Require();
+    const DataManager& d = DataManager::Require();
+    for (const auto& entry : d.GetAllAdorns()) {
+      int group = entry.value.front().Group;
+      int level = std::max(1, AllAdronUpLevel(group).value_or(2) / 2);
+      if (d.GetAdorn(group, level)) s.SetAdornLv(group, level);
     }
+    for (const auto& entry : d.GetAllHairs())
+      if (d.GetHair(entry.value.front().Group, 1)) s.SetHairLv(entry.value.front().Group, 1);
+    for (const auto& entry : d.GetAllEmployees()) {
+      int group = entry.value.front().Group;
+      if (d.GetEmployee(group, 5)) s.SetEmployeeLv(group, 5);
+    }
+    s.SetUnlockTherapeuticCentre(true);
+    s.SetUnlockPerfumeResearchCentre(true);
+    s.AddPlayerSilver(250000);
+    s.AddPlayerGold(300);
+    s.AddPlayerGems(480);
+    s.AddPlayerPrestige(1800);
+    for (const Product& row : d.GetAllProducts())
+      if (row.Group <= 1999) s.AddBagBeanNumByProduct(row.Group, row.Level, 3);
+    for (const Spices& row : d.GetAllSpices()) s.AddSpicesNum(row.ID, 4);
+    for (const Perfume& row : d.GetAllPerfumes()) s.AddPerfumeNum(row.ID, 2);
+    for (const Letter& row : d.GetAllLetter())
+      if (row.Type != 0) s.SetHadLetter(row.ID);
+    s.Save();
+  }
+
+  // Every building at its top.
+  static void fullyBuilt() {
+    BeanManager& s = BeanManager::Require();
+    const DataManager& d = DataManager::Require();
+    for (const auto& entry : d.GetAllAdorns()) {
+      int group = entry.value.front().Group;
+      auto level = AllAdronUpLevel(group);
+      if (level && d.GetAdorn(group, *level)) s.SetAdornLv(group, *level);
+    }
+    s.Save();
+  }
+
+  static void hideWindows(Driver& driver) {
+    for (int i = 0; i < 8 && UIManagers::Instance && UIManagers::Instance->GetShowedWindow(); ++i) {
+      UIManagers::Instance->HideAllWindow();
+      driver.runFor(0.4f);
+    }
+  }
+
+  void picture(Driver& driver, const std::string& name) {
+    std::string file = (std::filesystem::path(dir_) / (name + ".png")).string();
+    if (!driver.screenshot(file)) throw std::runtime_error("cannot write " + file);
+    out_ << file << "\n";
+    // The comment layer's lines scroll across the screen from edge to edge.
+    std::vector<const Object*> skipped;
+    if (UIManagers::Instance && UIManagers::Instance->BulletBubble)
+      skipped.push_back(UIManagers::Instance->BulletBubble.get());
+    for (const TextMisfit& m : textMisfits(driver.world(), skipped)) misfits_.push_back(name + ": " + m.line());
+    for (auto& e : driver.takeErrors()) errors_.push_back(name + ": " + e);
   }
 
   std::string dir_;
   std::ostream& out_;
-  SimulatedClock clock_{LocalTime{}};
-  std::filesystem::path saveDir_;
-  std::unique_ptr<Display> display_;
-  SampleTexts texts_;
-  std::unique_ptr<Game> game_;
-  std::unique_ptr<UIManagers> manager_;
-  int sink_ = 0;
+  DriveOptions options_;
+  std::vector<std::string> misfits_;
   std::vector<std::string> errors_;
 };
 

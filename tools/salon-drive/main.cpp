@@ -17,7 +17,9 @@ namespace {
 const char* kUsage =
     "Usage: salon-drive [--save-dir DIR] [--seed N] [--now \"2026-03-02 09:00:00\"] [--language CODE]\n"
     "                   [--size 540x960] [--developer] [--scene NAME] SCRIPT\n"
-    "       salon-drive --gallery DIR   (one WindowName.png a window and sheet, with sample content)\n"
+    "       salon-drive [--language CODE] --gallery DIR   (one WindowName.png a window, filled as in\n"
+    "                   mid-game, and the floor early, mid-game and fully built; fails on a text that is\n"
+    "                   clipped, overflows its box or is shrunk below reading size)\n"
     "       salon-drive --check-assets [ASSETS]   (lists every row of the tables, and every sound, drawing\n"
     "                   and key that they and the layouts name, that breaks a content rule)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"

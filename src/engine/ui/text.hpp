@@ -22,6 +22,8 @@ class Text : public Graphic {
 
   // The laid-out block's size in canvas pixels (zero before the first layout).
   Vec2 laidOutSize() const;
+  // The layout of the last draw: whether it overflowed its box and the size it was shrunk to.
+  const TextLayout& lastLayout() const { return layout_; }
   // How many times it has been laid out, for checking that unchanged text is not shaped again.
   int layoutCount() const { return layoutCount_; }
 

@@ -1,8 +1,13 @@
 #include "floor/speech/dialog_box.hpp"
 
+#include <algorithm>
+
 #include "core/tables/data_manager.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/world_pass.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "floor/pickups/ui_placement.hpp"
 #include "floor/speech/dialog_manager.hpp"
@@ -18,6 +23,7 @@ void DialogBox::load(const Properties& p) {
 
 void DialogBox::awake() {
   if (!dialogText) dialogText = object().getInChildren<Text>(true);
+  tail_ = object().find("Tail");
 }
 
 void DialogBox::InitDialog(Object& target, const std::string& content, float seconds) {
@@ -35,9 +41,32 @@ void DialogBox::close() {
 }
 
 void DialogBox::place() {
-  if (Object* f = follow.get()) {
-    Vec3 at = f->position();
-    PlaceUiAt(object(), {at.x + offset.x, at.y + offset.y, at.z});
+  Object* f = follow.get();
+  if (!f) return;
+  Vec3 at = f->position();
+  Vec3 foot{at.x + offset.x, at.y + offset.y, at.z};
+  // A speaker near the edge of the screen keeps the whole bubble in view: it slides inwards and its tail stays
+  // over the head. One who is off the screen takes the bubble along.
+  float slide = 0;
+  auto* pass = world().findSystem<WorldPass>();
+  auto* rect = object().get<RectTransform>();
+  if (pass && rect) {
+    const View& view = pass->view();
+    float head = view.toScreen({foot.x, foot.y}).x;
+    float half = rect->rect().w * 0.5f * object().lossyScale().x * view.pixelsPerUnit;
+    float edge = kEdgeMargin * view.screenSize.x / 1080.f;
+    if (head >= 0 && head <= view.screenSize.x && 2 * (half + edge) < view.screenSize.x) {
+      if (head - half < edge) slide = edge - (head - half);
+      if (head + half > view.screenSize.x - edge) slide = view.screenSize.x - edge - (head + half);
+    }
+    slide /= view.pixelsPerUnit;
+  }
+  PlaceUiAt(object(), {foot.x + slide, foot.y, foot.z});
+  if (Object* tail = tail_.get()) {
+    float scale = object().lossyScale().x;
+    float shift = scale > 0 ? -slide / scale : 0;
+    float room = rect ? std::max(0.f, rect->rect().w * 0.5f - kTailRoom) : 0;
+    RectTransform::of(*tail).anchoredPosition.x = std::clamp(shift, -room, room);
   }
 }
 

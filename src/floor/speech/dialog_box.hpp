@@ -35,7 +35,11 @@ class DialogBox : public Engine::Component {
   void load(const Engine::Properties& p) override;
 
  private:
+  // Reference-canvas pixels kept free between a bubble and the screen's side, and between its tail and its ends.
+  static constexpr float kEdgeMargin = 12;
+  static constexpr float kTailRoom = 34;
   void place();
+  Engine::Handle<Engine::Object> tail_;
 };
 
 }  // namespace Lumen
