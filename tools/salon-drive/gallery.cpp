@@ -29,8 +29,8 @@
 #include "hud/ad_icons/buff_offer.hpp"
 #include "hud/window_parts/shop_section.hpp"
 #include "hud/windows/mini_game/mini_game.hpp"
+#include "sample_saves.hpp"
 #include "state/bean_manager.hpp"
-#include "store/developer/debug_item.hpp"
 #include "text_fit.hpp"
 
 namespace Lumen::Drive {
@@ -134,12 +134,12 @@ class Gallery {
     picture(driver, "Loading");
     driver.run("tap PrivacyPanel/Agree");
     driver.run("until Floor/Tiles 120");
-    metEveryVisitor();
+    SampleSaves::MeetEveryVisitor();
     driver.runFor(8);
     hideWindows(driver);
     picture(driver, "FloorEarly");
 
-    midGame();
+    SampleSaves::MidGame();
     driver.restart(60);
     driver.run("until Floor/Tiles 120");
     driver.runFor(8);
@@ -156,12 +156,26 @@ class Gallery {
       driver.runFor(0.6f);
       picture(driver, name);
     }
+    // The sheets that slide up from the bottom, each put away again after its picture.
+    std::pair<const char*, std::function<void()>> sheets[] = {
+        {"BagMiniPanel", [] { UIManagers::Instance->ShowMiniBig([](const BagItemContext&) {}); }},
+        {"PostManBagPanel", [] { UIManagers::Instance->ShowPostManPanel({}); }},
+        {"AuctionPanel", [] { UIManagers::Instance->ShowAuctionBagPanel(); }},
+    };
+    for (auto& [name, show] : sheets) {
+      hideWindows(driver);
+      show();
+      driver.runFor(0.6f);
+      picture(driver, name);
+      if (Object* sheet = driver.world().find(std::string("Canvas/") + name)) sheet->setActive(false);
+      driver.runFor(0.2f);
+    }
     hideWindows(driver);
     Tips::ShowTips(Localise("key_notenoughsilver"));
     driver.runFor(0.3f);
     picture(driver, "Tips");
 
-    fullyBuilt();
+    SampleSaves::FullyBuilt();
     driver.restart(60);
     driver.run("until Floor/Tiles 120");
     driver.runFor(8);
@@ -185,55 +199,6 @@ class Gallery {
     };
     for (Object* r : world.roots()) walk(*r);
     return names;
-  }
-
-  static void metEveryVisitor() {
-    BeanManager& s = BeanManager::Require();
-    for (const Customer& c : DataManager::Require().GetAllCustomer())
-      s.SetCustomerBeanProp(c.Group, [](CustomerBean& b) { b.attended = true; });
-    s.Save();
-  }
-
-  // Half way: every building at about half its height, both centres open, staff and styles on, a full bag.
-  static void midGame() {
-    BeanManager& s = BeanManager::Require();
-    const DataManager& d = DataManager::Require();
-    for (const auto& entry : d.GetAllAdorns()) {
-      int group = entry.value.front().Group;
-      int level = std::max(1, AllAdronUpLevel(group).value_or(2) / 2);
-      if (d.GetAdorn(group, level)) s.SetAdornLv(group, level);
-    }
-    for (const auto& entry : d.GetAllHairs())
-      if (d.GetHair(entry.value.front().Group, 1)) s.SetHairLv(entry.value.front().Group, 1);
-    for (const auto& entry : d.GetAllEmployees()) {
-      int group = entry.value.front().Group;
-      if (d.GetEmployee(group, 5)) s.SetEmployeeLv(group, 5);
-    }
-    s.SetUnlockTherapeuticCentre(true);
-    s.SetUnlockPerfumeResearchCentre(true);
-    s.AddPlayerSilver(250000);
-    s.AddPlayerGold(300);
-    s.AddPlayerGems(480);
-    s.AddPlayerPrestige(1800);
-    for (const Product& row : d.GetAllProducts())
-      if (row.Group <= 1999) s.AddBagBeanNumByProduct(row.Group, row.Level, 3);
-    for (const Spices& row : d.GetAllSpices()) s.AddSpicesNum(row.ID, 4);
-    for (const Perfume& row : d.GetAllPerfumes()) s.AddPerfumeNum(row.ID, 2);
-    for (const Letter& row : d.GetAllLetter())
-      if (row.Type != 0) s.SetHadLetter(row.ID);
-    s.Save();
-  }
-
-  // Every building at its top.
-  static void fullyBuilt() {
-    BeanManager& s = BeanManager::Require();
-    const DataManager& d = DataManager::Require();
-    for (const auto& entry : d.GetAllAdorns()) {
-      int group = entry.value.front().Group;
-      auto level = AllAdronUpLevel(group);
-      if (level && d.GetAdorn(group, *level)) s.SetAdornLv(group, *level);
-    }
-    s.Save();
   }
 
   static void hideWindows(Driver& driver) {
