@@ -341,6 +341,21 @@ TEST_F(Headless, ShrinksToTheLargestSizeThatFitsDownToTheMinimum) {
   TextLayout roomy = text.layout(label, s, {full + 2, 200}, 1);
   EXPECT_EQ(roomy.usedSize, 40);
   EXPECT_EQ(roomy.lines, 1);
+
+  // A wrapped word wider than its box shrinks whole rather than breaking between characters; it breaks only when
+  // even the smallest size cannot hold it.
+  const std::string word = "Sandalwood Oil";
+  float sandalwood = widthOf("Sandalwood");
+  TextLayout whole = text.layout(word, s, {sandalwood * 0.8f, 200}, 1);
+  EXPECT_EQ(whole.lineTexts(), (Parts{"Sandalwood", "Oil"}));
+  EXPECT_FALSE(whole.overflows);
+  EXPECT_NEAR(whole.usedSize, 32, 2);
+  s.minSize = 36;
+  TextLayout split = text.layout(word, s, {sandalwood * 0.8f, 200}, 1);
+  ASSERT_GE(split.lines, 2);
+  EXPECT_LT(split.lineTexts().front().size(), std::string("Sandalwood").size());
+  EXPECT_FALSE(split.overflows);
+  EXPECT_EQ(split.usedSize, 40);
 }
 
 TEST(TextMarkup, ColourAndBoldSpansNestAndOtherTagsShowAsText) {

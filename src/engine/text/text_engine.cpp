@@ -116,6 +116,7 @@ struct TextLayout::Impl {
   std::vector<Line> lines;
   float height = 0;
   float ascent = 0;
+  bool splitsWord = false;  // some word was wider than the box and broke between characters
   TextAlign align = TextAlign::Center;
   TextVAlign valign = TextVAlign::Middle;
   Color outlineColor;
@@ -260,6 +261,7 @@ std::shared_ptr<TextLayout::Impl> TextEngine::State::build(const MarkedText& tex
         while (ce < trim && extendsCluster(chars[ce].cp)) ++ce;
         float w = static_cast<float>(width(text.plain, chars, c, ce, px));
         if (c > lineStart && lineWidth + w > maxWidth) {
+          if (c > b) impl->splitsWord = true;
           ranges.push_back({lineStart, c});
           lineStart = c;
           lineWidth = 0;
@@ -408,7 +410,8 @@ TextLayout TextEngine::layout(std::string_view utf8, const TextStyle& style, Vec
   s.fonts.nextUse();
   MarkedText text = parseMarkup(utf8, style.richText);
   std::vector<Char> chars = s.analyse(text, style);
-  auto fits = [&](const TextLayout::Impl& impl) {
+  auto fits = [&](const TextLayout::Impl& impl, bool wholeWords = false) {
+    if (wholeWords && impl.splitsWord) return false;
     bool wide = false;
     for (const auto& line : impl.lines) wide = wide || (box.x > 0 && line.width > box.x + 0.5f);
     return !wide && !(box.y > 0 && impl.height > box.y + 0.5f);
@@ -416,23 +419,29 @@ TextLayout TextEngine::layout(std::string_view utf8, const TextStyle& style, Vec
   int maxPx = std::max(1, static_cast<int>(std::lround(style.size * scale)));
   int px = maxPx;
   auto impl = s.build(text, chars, style, box, px, scale);
-  bool fit = fits(*impl);
+  // A text that may shrink shrinks before it splits a word; only when no size keeps the words whole does a word
+  // break between characters.
+  const bool wholeWords = style.shrinkToFit;
+  bool fit = fits(*impl, wholeWords);
   if (!fit && style.shrinkToFit) {
     // The largest size that fits, assuming that a smaller size never needs more room.
     int minPx = std::clamp(static_cast<int>(std::lround(style.minSize * scale)), 1, maxPx);
-    int lo = minPx, hi = maxPx - 1;
     std::shared_ptr<TextLayout::Impl> best;
     int bestPx = 0;
-    while (lo <= hi) {
-      int mid = (lo + hi) / 2;
-      auto candidate = s.build(text, chars, style, box, mid, scale);
-      if (fits(*candidate)) {
-        best = candidate;
-        bestPx = mid;
-        lo = mid + 1;
-      } else {
-        hi = mid - 1;
+    for (bool whole : {true, false}) {
+      int lo = minPx, hi = maxPx - (whole ? 1 : 0);
+      while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        auto candidate = mid == px ? impl : s.build(text, chars, style, box, mid, scale);
+        if (fits(*candidate, whole)) {
+          best = candidate;
+          bestPx = mid;
+          lo = mid + 1;
+        } else {
+          hi = mid - 1;
+        }
       }
+      if (best) break;
     }
     if (best) {
       impl = best;
