@@ -294,6 +294,7 @@ TEST_F(Headless, AWordWiderThanTheBoxWrapsByCharacter) {
     EXPECT_EQ(joined, word);
     EXPECT_GE(lines.size(), 2u) << word;
     EXPECT_FALSE(l.overflows) << word;
+    EXPECT_TRUE(l.brokeWord) << word;
     EXPECT_LE(l.size.x, box) << word;
     for (const auto& line : lines) {
       // No line starts with a mark that belongs on the character before it.
@@ -342,20 +343,19 @@ TEST_F(Headless, ShrinksToTheLargestSizeThatFitsDownToTheMinimum) {
   EXPECT_EQ(roomy.usedSize, 40);
   EXPECT_EQ(roomy.lines, 1);
 
-  // A wrapped word wider than its box shrinks whole rather than breaking between characters; it breaks only when
-  // even the smallest size cannot hold it.
-  const std::string word = "Sandalwood Oil";
-  float sandalwood = widthOf("Sandalwood");
-  TextLayout whole = text.layout(word, s, {sandalwood * 0.8f, 200}, 1);
-  EXPECT_EQ(whole.lineTexts(), (Parts{"Sandalwood", "Oil"}));
-  EXPECT_FALSE(whole.overflows);
-  EXPECT_NEAR(whole.usedSize, 32, 2);
+  // A word too long for the line: a text that may shrink keeps it whole while some size allows, and breaks it only
+  // below that.
+  const std::string word = "Nutzungsbedingungen";
+  float wordWidth = widthOf(word);
+  TextLayout whole = text.layout(word, s, {wordWidth * 0.75f, 200}, 1);
+  EXPECT_FALSE(whole.brokeWord);
+  EXPECT_EQ(whole.lines, 1);
+  EXPECT_LT(whole.usedSize, 31);
   s.minSize = 36;
-  TextLayout split = text.layout(word, s, {sandalwood * 0.8f, 200}, 1);
-  ASSERT_GE(split.lines, 2);
-  EXPECT_LT(split.lineTexts().front().size(), std::string("Sandalwood").size());
-  EXPECT_FALSE(split.overflows);
-  EXPECT_EQ(split.usedSize, 40);
+  TextLayout broken = text.layout(word, s, {wordWidth * 0.75f, 200}, 1);
+  EXPECT_TRUE(broken.brokeWord);
+  EXPECT_FALSE(broken.overflows);
+  EXPECT_EQ(broken.usedSize, 40);
 }
 
 TEST(TextMarkup, ColourAndBoldSpansNestAndOtherTagsShowAsText) {

@@ -11,13 +11,17 @@
 
 #include "app/game.hpp"
 #include "core/tables/data_manager.hpp"
+#include "core/utils/utils.hpp"
 #include "core/widgets/language_texts.hpp"
 #include "core/widgets/tips.hpp"
+#include "core/windows/dialogs.hpp"
 #include "core/windows/pary_result.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "core/windows/windows.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/text.hpp"
+#include "floor/backyard/capsule_finish.hpp"
 #include "floor/backyard/produce_context.hpp"
 #include "floor/stations/haircut_server.hpp"
 #include "floor/visitors/visitor_offer_context.hpp"
@@ -25,8 +29,8 @@
 #include "hud/ad_icons/buff_offer.hpp"
 #include "hud/window_parts/shop_section.hpp"
 #include "hud/windows/mini_game/mini_game.hpp"
+#include "sample_saves.hpp"
 #include "state/bean_manager.hpp"
-#include "store/developer/debug_item.hpp"
 #include "text_fit.hpp"
 
 namespace Lumen::Drive {
@@ -34,12 +38,6 @@ namespace Lumen::Drive {
 using namespace Engine;
 
 namespace {
-
-// A new player past the tutorial, who has met every visitor once.
-const char* kEarlySave[] = {
-    "set Guide 22",
-    "set PrivacyState 1",
-};
 
 template <class T>
 T* findInWorld(World& world) {
@@ -49,55 +47,74 @@ T* findInWorld(World& world) {
   return nullptr;
 }
 
-// What a window is opened with in the gallery: its context, made from the tables and the floor of the running game.
-using Opener = std::function<std::any(World&)>;
+// How the gallery opens a window: as the game does, with a context made from the tables and the floor of the
+// running game. A window that is missing here is opened with no context, as its menu button does.
+using Opener = std::function<void(World&, const std::string& name)>;
 
 const Adorn& adorn(int group, int level) { return *DataManager::Require().GetAdorn(group, level); }
+
+Opener with(std::function<std::any(World&)> context) {
+  return [context = std::move(context)](World& w, const std::string& name) {
+    UIManagers::Instance->ShowWindow("", name, context(w));
+  };
+}
 
 std::map<std::string, Opener> openers() {
   const DataManager& d = DataManager::Require();
   // The card game's prize, won: the offer itself needs the celebrity on the floor.
   static MiniGameResult prize{true, MiniGame::Silver, 12000, -1};
+  auto appointment = [&d](World&) {
+    return std::any(HaircutServer::AppointmentTaskContext{&d.GetAllAppointmentTask().begin()->value.front(), {}});
+  };
   return {
-      {"MiniGameDialogPanel", [](World&) { return std::any(&prize); }},
-      {"MiniGamePanel", [](World&) { return std::any(&prize); }},
-      {"DialogPanel", [](World&) { return std::any(Localise("key_unlockdailytask")); }},
-      {"Dialog2Panel", [](World&) { return std::any(Localise("key_unlocktupfa2")); }},
-      {"Dialog3Panel", [](World&) { return std::any(WindowAction([] {})); }},
-      {"Dialog4Panel", [](World&) { return std::any(WindowAction([] {})); }},
-      {"Dialog5Panel", [](World&) { return std::any(std::string("key_BuChong_4")); }},
-      {"AdornInfoPanel", [](World&) { return std::any(&adorn(100, 3)); }},
-      {"HairInfoPanel", [&d](World&) { return std::any(d.GetHair(d.GetAllHairs().begin()->value.front().Group, 1)); }},
-      {"CustomInfoPanel", [&d](World&) { return std::any(&d.GetAllCustomer()[2]); }},
-      {"CustomShowPanel", [&d](World&) { return std::any(&d.GetAllCustomer()[2]); }},
+      {"DialogPanel", with([](World&) { return std::any(Localise("key_unlockdailytask")); })},
+      {"Dialog2Panel", with([](World&) {
+         return std::any(Utils::FillPlaceholders(Localise("key_qsjn"), {"3", "30"}));
+       })},
+      {"Dialog3Panel",
+       [](World&, const std::string&) {
+         CapsuleFinish offer;
+         offer.needed = 2;
+         offer.timeText = "00:42:10";
+         offer.adornName = Localise(adorn(2800, 2).Name);
+         offer.running = [] { return true; };
+         OfferCapsuleFinish(std::move(offer));
+       }},
+      {"Dialog4Panel",
+       [](World&, const std::string& name) {
+         Dialog4Panel::dagedaCount(1);
+         UIManagers::Instance->ShowWindow("", name, WindowAction([] {}));
+         if (Dialog4Panel::Instance->time) Dialog4Panel::Instance->time->setText("01:58:00");
+       }},
+      {"Dialog5Panel", with([](World&) { return std::any(std::string("key_BuChong_4")); })},
+      {"ADDialogPanel", with([](World&) { return std::any(&adorn(2800, 2)); })},
+      {"AdornInfoPanel", with([](World&) { return std::any(&adorn(100, 3)); })},
+      {"HairInfoPanel",
+       with([&d](World&) { return std::any(d.GetHair(d.GetAllHairs().begin()->value.front().Group, 1)); })},
+      {"CustomInfoPanel", with([&d](World&) { return std::any(&d.GetAllCustomer()[2]); })},
+      {"CustomShowPanel", with([&d](World&) { return std::any(&d.GetAllCustomer()[2]); })},
       {"EmployeeInfoPanel",
-       [&d](World&) { return std::any(d.GetEmployee(d.GetAllEmployees().begin()->value.front().Group, 3)); }},
-      {"ShopPanel", [](World&) { return std::any(ShopItemEnum::Gems); }},
-      {"NewYearAdornInfoPanel", [&d](World&) { return std::any(&d.GetAllNewYearAdorns().begin()->value); }},
-      {"HelpInfoPanel", [&d](World&) { return std::any(&d.GetAllHelp().front()); }},
-      {"MailInfoPanel", [&d](World&) { return std::any(&d.GetAllLetter()[1]); }},
-      {"SpicesInfoPanel", [&d](World&) { return std::any(&d.GetAllSpices().front()); }},
-      {"ParyPanel", [](World&) { return std::any(ParyResult{[](const Product&) {}}); }},
-      {"ProducePanel",
-       [](World&) {
+       with([&d](World&) { return std::any(d.GetEmployee(d.GetAllEmployees().begin()->value.front().Group, 3)); })},
+      {"ShopPanel", with([](World&) { return std::any(ShopItemEnum::Gems); })},
+      {"NewYearAdornInfoPanel", with([&d](World&) { return std::any(&d.GetAllNewYearAdorns().begin()->value); })},
+      {"HelpInfoPanel", with([&d](World&) { return std::any(&d.GetAllHelp().front()); })},
+      {"MailInfoPanel", with([&d](World&) { return std::any(&d.GetAllLetter()[1]); })},
+      {"SpicesInfoPanel", with([&d](World&) { return std::any(&d.GetAllSpices().front()); })},
+      {"ParyPanel", with([](World&) { return std::any(ParyResult{[](const Product&) {}}); })},
+      {"ProducePanel", with([](World&) {
          return std::any(ProduceContext{&adorn(2800, 2), {}});
-       }},
-      {"ADPanel",
-       [&d](World&) {
+       })},
+      {"ADPanel", with([&d](World&) {
          return std::any(BuffOffer{&d.GetAdvertising(300, 1), {}});
-       }},
-      {"TaskADPanel", [&d](World&) { return std::any(&d.GetAllDailys().front()); }},
-      {"SettingPanel_2", [](World&) { return std::any(std::string("key_BuChong_22")); }},
-      {"SettingPanel_3", [](World&) { return std::any(3); }},
-      {"ReservationTaskPanel",
-       [&d](World&) {
-         return std::any(HaircutServer::AppointmentTaskContext{&d.GetAllAppointmentTask().begin()->value.front(), {}});
-       }},
-      {"ReservationGetPanel",
-       [&d](World&) {
-         return std::any(HaircutServer::AppointmentTaskContext{&d.GetAllAppointmentTask().begin()->value.front(), {}});
-       }},
-      {"TipPanel", [](World& w) { return std::any(findInWorld<XiaoFeiPanelController>(w)); }},
+       })},
+      {"TaskADPanel", with([&d](World&) { return std::any(&d.GetAllDailys().front()); })},
+      {"SettingPanel_2", with([](World&) { return std::any(std::string("key_BuChong_22")); })},
+      {"SettingPanel_3", with([](World&) { return std::any(LanguageValueOfCode("ru")); })},
+      {"ReservationTaskPanel", with(appointment)},
+      {"ReservationGetPanel", with(appointment)},
+      {"TipPanel", with([](World& w) { return std::any(findInWorld<XiaoFeiPanelController>(w)); })},
+      {"MiniGameDialogPanel", with([](World&) { return std::any(&prize); })},
+      {"MiniGamePanel", with([](World&) { return std::any(&prize); })},
   };
 }
 
@@ -110,14 +127,19 @@ class Gallery {
   int shoot() {
     std::filesystem::create_directories(dir_);
     Driver driver(options_, out_);
-    for (const char* line : kEarlySave) driver.run(std::string(line));
+    // A new player past the tutorial: the title screen asks for consent first.
+    driver.run("set Guide 22");
+    driver.run("until PrivacyPanel/Agree 30");
+    driver.runFor(0.5f);
+    picture(driver, "Loading");
+    driver.run("tap PrivacyPanel/Agree");
     driver.run("until Floor/Tiles 120");
-    metEveryVisitor();
+    SampleSaves::MeetEveryVisitor();
     driver.runFor(8);
     hideWindows(driver);
     picture(driver, "FloorEarly");
 
-    midGame();
+    SampleSaves::MidGame();
     driver.restart(60);
     driver.run("until Floor/Tiles 120");
     driver.runFor(8);
@@ -127,18 +149,33 @@ class Gallery {
     auto open = openers();
     for (const std::string& name : windowNames(driver.world())) {
       hideWindows(driver);
-      auto it = open.find(name);
-      std::any context = it == open.end() ? std::any{} : it->second(driver.world());
-      UIManagers::Instance->ShowWindow("", name, std::move(context));
+      if (auto it = open.find(name); it != open.end())
+        it->second(driver.world(), name);
+      else
+        UIManagers::Instance->ShowWindow("", name, {});
       driver.runFor(0.6f);
       picture(driver, name);
+    }
+    // The sheets that slide up from the bottom, each put away again after its picture.
+    std::pair<const char*, std::function<void()>> sheets[] = {
+        {"BagMiniPanel", [] { UIManagers::Instance->ShowMiniBig([](const BagItemContext&) {}); }},
+        {"PostManBagPanel", [] { UIManagers::Instance->ShowPostManPanel({}); }},
+        {"AuctionPanel", [] { UIManagers::Instance->ShowAuctionBagPanel(); }},
+    };
+    for (auto& [name, show] : sheets) {
+      hideWindows(driver);
+      show();
+      driver.runFor(0.6f);
+      picture(driver, name);
+      if (Object* sheet = driver.world().find(std::string("Canvas/") + name)) sheet->setActive(false);
+      driver.runFor(0.2f);
     }
     hideWindows(driver);
     Tips::ShowTips(Localise("key_notenoughsilver"));
     driver.runFor(0.3f);
     picture(driver, "Tips");
 
-    fullyBuilt();
+    SampleSaves::FullyBuilt();
     driver.restart(60);
     driver.run("until Floor/Tiles 120");
     driver.runFor(8);
@@ -162,55 +199,6 @@ class Gallery {
     };
     for (Object* r : world.roots()) walk(*r);
     return names;
-  }
-
-  static void metEveryVisitor() {
-    BeanManager& s = BeanManager::Require();
-    for (const Customer& c : DataManager::Require().GetAllCustomer())
-      s.SetCustomerBeanProp(c.Group, [](CustomerBean& b) { b.attended = true; });
-    s.Save();
-  }
-
-  // Half way: every building at about half its height, both centres open, staff and styles on, a full bag.
-  static void midGame() {
-    BeanManager& s = BeanManager::Require();
-    const DataManager& d = DataManager::Require();
-    for (const auto& entry : d.GetAllAdorns()) {
-      int group = entry.value.front().Group;
-      int level = std::max(1, AllAdronUpLevel(group).value_or(2) / 2);
-      if (d.GetAdorn(group, level)) s.SetAdornLv(group, level);
-    }
-    for (const auto& entry : d.GetAllHairs())
-      if (d.GetHair(entry.value.front().Group, 1)) s.SetHairLv(entry.value.front().Group, 1);
-    for (const auto& entry : d.GetAllEmployees()) {
-      int group = entry.value.front().Group;
-      if (d.GetEmployee(group, 5)) s.SetEmployeeLv(group, 5);
-    }
-    s.SetUnlockTherapeuticCentre(true);
-    s.SetUnlockPerfumeResearchCentre(true);
-    s.AddPlayerSilver(250000);
-    s.AddPlayerGold(300);
-    s.AddPlayerGems(480);
-    s.AddPlayerPrestige(1800);
-    for (const Product& row : d.GetAllProducts())
-      if (row.Group <= 1999) s.AddBagBeanNumByProduct(row.Group, row.Level, 3);
-    for (const Spices& row : d.GetAllSpices()) s.AddSpicesNum(row.ID, 4);
-    for (const Perfume& row : d.GetAllPerfumes()) s.AddPerfumeNum(row.ID, 2);
-    for (const Letter& row : d.GetAllLetter())
-      if (row.Type != 0) s.SetHadLetter(row.ID);
-    s.Save();
-  }
-
-  // Every building at its top.
-  static void fullyBuilt() {
-    BeanManager& s = BeanManager::Require();
-    const DataManager& d = DataManager::Require();
-    for (const auto& entry : d.GetAllAdorns()) {
-      int group = entry.value.front().Group;
-      auto level = AllAdronUpLevel(group);
-      if (level && d.GetAdorn(group, *level)) s.SetAdornLv(group, *level);
-    }
-    s.Save();
   }
 
   static void hideWindows(Driver& driver) {

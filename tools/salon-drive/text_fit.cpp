@@ -55,6 +55,8 @@ void check(Object& o, Vec2 screen, bool masked, const std::vector<const Object*>
       bool meantToBeSeen = middle.x >= 0 && middle.y >= 0 && middle.x <= screen.x && middle.y <= screen.y;
       if (l.overflows)
         m.cause = fmt::format("does not fit its {:.0f} x {:.0f} box", rt.rect().w, rt.rect().h);
+      else if (l.brokeWord)
+        m.cause = "breaks a word between its letters to fit its box";
       else if (shown + 0.5f < kReadingSize)
         m.cause = fmt::format("is shown at {:.0f} px, below the reading size of {:.0f}", shown, kReadingSize);
       // In a scrolled list the viewport's mask cuts rows off on purpose; a text whose box is mostly off the screen

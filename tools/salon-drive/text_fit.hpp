@@ -1,5 +1,6 @@
 #pragma once
-// Whether the texts on screen can be read whole: none runs out of its box, off the screen or below reading size.
+// Whether the texts on screen can be read whole: none runs out of its box, off the screen or below reading size,
+// and none has a word broken between its letters.
 // The gallery asks it of every picture, in every language.
 #include <string>
 #include <vector>

@@ -26,7 +26,7 @@ using namespace Engine;
 
 void SceneLoading::load(const Properties& p) {
   p.reference("privacyPanel", [this](Object& o) { goPrivacyPanel = Handle<Object>(&o); });
-  // The consent panel's texts come from the language table: "Path=key" pairs below the panel.
+  // The screen's texts come from the language table: "Path=key" pairs below the loading scene's object.
   std::istringstream in(p.text("texts"));
   for (std::string entry; in >> entry;) {
     size_t eq = entry.find('=');
@@ -41,14 +41,14 @@ void SceneLoading::awake() {
   progress_ = Handle<Slider>(Utils::Find<Slider>(&object(), "Slider"));
   show();
   BootContext& ctx = world().system<BootContext>();
+  for (const auto& [path, key] : textKeys_) {
+    Text* text = Utils::Find<Text>(&object(), path);
+    if (!text) throw NotFoundError(object().path() + " has no text at " + path);
+    std::string localised = ctx.state.GetLanguageTxt(key);
+    // Until the table has the key, the text authored in the layout stays.
+    if (localised != key) text->setText(localised);
+  }
   if (goPrivacyPanel) {
-    for (const auto& [path, key] : textKeys_) {
-      Text* text = Utils::Find<Text>(goPrivacyPanel.get(), path);
-      if (!text) throw NotFoundError(goPrivacyPanel->path() + " has no text at " + path);
-      std::string localised = ctx.state.GetLanguageTxt(key);
-      // Until the table has the key, the text authored in the layout stays.
-      if (localised != key) text->setText(localised);
-    }
     auto bind = [this](const char* path, std::function<void()> fn) {
       if (auto* b = Utils::Find<Button>(goPrivacyPanel.get(), path)) b->onClick.add(std::move(fn), this);
     };

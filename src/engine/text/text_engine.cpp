@@ -116,7 +116,7 @@ struct TextLayout::Impl {
   std::vector<Line> lines;
   float height = 0;
   float ascent = 0;
-  bool splitsWord = false;  // some word was wider than the box and broke between characters
+  bool brokeWord = false;  // a word wider than the box was broken between its characters
   TextAlign align = TextAlign::Center;
   TextVAlign valign = TextVAlign::Middle;
   Color outlineColor;
@@ -261,7 +261,7 @@ std::shared_ptr<TextLayout::Impl> TextEngine::State::build(const MarkedText& tex
         while (ce < trim && extendsCluster(chars[ce].cp)) ++ce;
         float w = static_cast<float>(width(text.plain, chars, c, ce, px));
         if (c > lineStart && lineWidth + w > maxWidth) {
-          if (c > b) impl->splitsWord = true;
+          if (c > b) impl->brokeWord = true;
           ranges.push_back({lineStart, c});
           lineStart = c;
           lineWidth = 0;
@@ -410,30 +410,28 @@ TextLayout TextEngine::layout(std::string_view utf8, const TextStyle& style, Vec
   s.fonts.nextUse();
   MarkedText text = parseMarkup(utf8, style.richText);
   std::vector<Char> chars = s.analyse(text, style);
-  auto fits = [&](const TextLayout::Impl& impl, bool wholeWords = false) {
-    if (wholeWords && impl.splitsWord) return false;
+  auto fits = [&](const TextLayout::Impl& impl, bool wholeWords) {
     bool wide = false;
     for (const auto& line : impl.lines) wide = wide || (box.x > 0 && line.width > box.x + 0.5f);
-    return !wide && !(box.y > 0 && impl.height > box.y + 0.5f);
+    return !wide && !(box.y > 0 && impl.height > box.y + 0.5f) && !(wholeWords && impl.brokeWord);
   };
   int maxPx = std::max(1, static_cast<int>(std::lround(style.size * scale)));
   int px = maxPx;
   auto impl = s.build(text, chars, style, box, px, scale);
-  // A text that may shrink shrinks before it splits a word; only when no size keeps the words whole does a word
-  // break between characters.
-  const bool wholeWords = style.shrinkToFit;
-  bool fit = fits(*impl, wholeWords);
+  bool fit = fits(*impl, style.shrinkToFit);
   if (!fit && style.shrinkToFit) {
-    // The largest size that fits, assuming that a smaller size never needs more room.
+    // The largest size that fits, assuming that a smaller size never needs more room: with every word whole if
+    // some size allows it, else with a long word broken.
     int minPx = std::clamp(static_cast<int>(std::lround(style.minSize * scale)), 1, maxPx);
     std::shared_ptr<TextLayout::Impl> best;
     int bestPx = 0;
-    for (bool whole : {true, false}) {
-      int lo = minPx, hi = maxPx - (whole ? 1 : 0);
+    for (bool wholeWords : {true, false}) {
+      int lo = minPx, hi = maxPx - 1;
+      if (!wholeWords && fits(*impl, false)) break;  // the full size fits with the word broken
       while (lo <= hi) {
         int mid = (lo + hi) / 2;
-        auto candidate = mid == px ? impl : s.build(text, chars, style, box, mid, scale);
-        if (fits(*candidate, whole)) {
+        auto candidate = s.build(text, chars, style, box, mid, scale);
+        if (fits(*candidate, wholeWords)) {
           best = candidate;
           bestPx = mid;
           lo = mid + 1;
@@ -446,6 +444,8 @@ TextLayout TextEngine::layout(std::string_view utf8, const TextStyle& style, Vec
     if (best) {
       impl = best;
       px = bestPx;
+      fit = true;
+    } else if (fits(*impl, false)) {
       fit = true;
     } else {
       px = minPx;
@@ -460,6 +460,7 @@ TextLayout TextEngine::layout(std::string_view utf8, const TextStyle& style, Vec
   out.size.y = impl->height;
   out.usedSize = px == maxPx ? style.size : static_cast<float>(px) / scale;
   out.overflows = !fit;
+  out.brokeWord = impl->brokeWord;
   if (s.layouts.size() > 2000) s.layouts.clear();
   s.layouts.emplace(std::move(key), out);
   return out;

@@ -54,6 +54,7 @@ struct TextLayout {
   float usedSize = 0;  // the font size after shrinking, in reference pixels
   int lines = 0;
   bool overflows = false;  // still larger than the box after wrapping and shrinking
+  bool brokeWord = false;  // a word wider than the box was broken between its characters
   struct Impl;
   std::shared_ptr<Impl> impl;
 

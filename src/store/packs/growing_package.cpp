@@ -71,8 +71,7 @@ void GrowingPackagePanel::InitPackage() {
   CoinNum->setText(Utils::BigNumberToString(data.GetCoinNum(ID)));
   GemsNum->setText(Utils::BigNumberToString(data.GetGemsNum(ID)));
   BuyNum->setText(DollarText(data.GetSellingPrice(ID)));
-  Discount->setText(
-      FormatKey("key_discount", DiscountText(data.GetDiscount(ID), PlayerLanguage(), DiscountForm::Bare)));
+  Discount->setText(FormatKey("key_discount", DiscountText(data.GetDiscount(ID), PlayerLanguage())));
   bool bought = store.GetPackageIsBuy(ID);
   BuyBtn->interactable = !bought;
   if (auto* image = BuyBtn->object().get<Image>()) image->setSprite(bought ? Gray : Normal);

@@ -54,8 +54,7 @@ void NewBiePackageItem::UpdateUI() {
   NewBieItem2Txt->setText(fmt::format("x {}", data->GetCatNum(ID)));
   NewBieItem3Txt->setText(fmt::format("x {}", data->GetGemsNum(ID)));
   BuyNum->setText(DollarText(data->GetSellingPrice(ID)));
-  NewBieODiscount->setText(
-      FormatKey("key_discount", DiscountText(data->GetDiscount(ID), PlayerLanguage(), DiscountForm::Percent)));
+  NewBieODiscount->setText(FormatKey("key_discount", DiscountText(data->GetDiscount(ID), PlayerLanguage())));
 }
 
 void NewBiePackageItem::OnBuy() {

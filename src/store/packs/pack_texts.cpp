@@ -19,9 +19,9 @@ std::string FormatKey(const std::string& key, const std::string& value) {
 
 std::string DollarText(double dollars) { return fmt::format("$ {}", dollars); }
 
-std::string DiscountText(int discount, int language, DiscountForm form) {
+std::string DiscountText(int discount, int language) {
   if (IsChineseLanguage(language)) return fmt::format("{}", (100 - discount) / 10.0);
-  return form == DiscountForm::Percent ? fmt::format("{}%", discount) : fmt::format("{}", discount);
+  return fmt::format("{}%", discount);
 }
 
 void FlyReward(const Engine::Object& from, int kind, int64_t amount) {

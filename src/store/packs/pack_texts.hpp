@@ -15,10 +15,10 @@ std::string FormatKey(const std::string& key, const std::string& value);
 // "$ 3.99": a price in US dollars as the tables give it.
 std::string DollarText(double dollars);
 
-enum class DiscountForm { Percent, Bare };
 // The {0} of "key_discount" for a discount of `discount` percent: in Chinese the tenths still paid (30 off reads 7,
-// 25 off 7.5); otherwise the percent itself, with the sign in the percent form ("30%") and without it in the bare one.
-std::string DiscountText(int discount, int language, DiscountForm form);
+// 25 off 7.5); otherwise the percent with its sign ("30%"), in the growth fund too, where a bare "30 off" would read
+// as money.
+std::string DiscountText(int discount, int language);
 
 }  // namespace Lumen
 

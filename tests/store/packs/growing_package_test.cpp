@@ -39,7 +39,7 @@ TEST_F(FundTest, RowsStayLockedUntilTheFundIsBoughtThenShowTheirState) {
   EXPECT_EQ(text(panel.GrowingItems[0]->object(), "Rewards/Gems/Num"), "20");
   EXPECT_EQ(text(w, "Info/Total/Silver/Num"), "600.00K");
   EXPECT_EQ(text(w, "Info/Total/Gems/Num"), "2630");
-  EXPECT_EQ(text(w, "Info/Discount/Txt"), "80 off");
+  EXPECT_EQ(text(w, "Info/Discount/Txt"), "80% off");  // a percent, not 80 silver
   EXPECT_EQ(text(w, "Info/BuyBtn/Price"), "$ 9.99");
   EXPECT_EQ(states(panel), "LLL");
   EXPECT_TRUE(panel.BuyBtn->interactable);

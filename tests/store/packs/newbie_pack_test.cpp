@@ -8,13 +8,9 @@ namespace Lumen::Testing {
 TEST(PackDiscount, ChineseReadsTheTenthsPaidOthersThePercent) {
   struct Case {
     int discount, language;
-    DiscountForm form;
     const char* text;
-  } cases[] = {{30, 10, DiscountForm::Percent, "30%"}, {30, 40, DiscountForm::Percent, "7"},
-               {30, 6, DiscountForm::Percent, "7"},    {25, 41, DiscountForm::Percent, "7.5"},
-               {80, 10, DiscountForm::Bare, "80"},     {80, 40, DiscountForm::Bare, "2"},
-               {70, 14, DiscountForm::Percent, "70%"}};
-  for (const Case& c : cases) EXPECT_EQ(DiscountText(c.discount, c.language, c.form), c.text) << c.language;
+  } cases[] = {{30, 10, "30%"}, {30, 40, "7"}, {30, 6, "7"}, {25, 41, "7.5"}, {80, 40, "2"}, {70, 14, "70%"}};
+  for (const Case& c : cases) EXPECT_EQ(DiscountText(c.discount, c.language), c.text) << c.language;
 }
 
 TEST_F(PacksTest, TheNewbieRowShowsWhatThePackHolds) {
