@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/boot/scene_loading.hpp"
 #include "app/game.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "core/windows/windows.hpp"
@@ -66,6 +67,14 @@ std::map<std::string, double> runPhase(const BenchOptions& bench, const std::str
   std::string name;
   for (double value; in >> name >> value;) figures[name] = value;
   return figures;
+}
+
+template <class T>
+T* findInWorld(World& world) {
+  for (const auto* roots : {&world.roots(), &world.keptRoots()})
+    for (Object* r : *roots)
+      if (T* t = r->getInChildren<T>(true)) return t;
+  return nullptr;
 }
 
 std::vector<Server*> servers(World& world) {
@@ -228,10 +237,11 @@ class Bench {
 };
 
 // A new game started as the desktop program starts it, every frame drawn; the consent asked for is given at once.
-int bootPhase(int64_t startNs, DriveOptions options, std::ostream& out) {
+int bootPhase(int64_t startNs, DriveOptions options, std::ostream& out, std::ostream& err) {
   options.scene = "Start";
   std::ostringstream quiet;
   Driver driver(options, quiet);
+  const double made = msSince(startNs);
   driver.game().scenes().finishParsingEachFrame = false;  // the scene is parsed beside the frames, as in play
   auto drawn = [&] {
     driver.step(true);
@@ -240,15 +250,29 @@ int bootPhase(int64_t startNs, DriveOptions options, std::ostream& out) {
   drawn();
   const double first = msSince(startNs);
   bool agreed = false;
+  double loaded = -1, switched = -1, longest = 0;
+  int frames = 1;
   while (!Probe::find(driver.world(), "Floor/Tiles")) {
     if (msSince(startNs) > 60000) throw std::runtime_error("the floor did not show within a minute");
     if (!agreed && Probe::find(driver.world(), "PrivacyPanel/Agree")) {
       driver.run("tap PrivacyPanel/Agree");
       agreed = true;
     }
+    const double before = msSince(startNs);
     drawn();
+    ++frames;
+    longest = std::max(longest, msSince(startNs) - before);
+    if (loaded < 0)
+      if (SceneLoading* l = findInWorld<SceneLoading>(driver.world());
+          l && l->loading() && l->loading()->progress() >= 0.9f)
+        loaded = msSince(startNs);
+    if (switched < 0 && driver.game().scenes().current() == "Main") switched = msSince(startNs);
   }
   const double ready = msSince(startNs);
+  err << fmt::format(
+      "salon-drive: a new game: made at {:.0f} ms, first frame {:.0f}, the floor's scene parsed {:.0f}, switched to "
+      "{:.0f}, shown {:.0f}, after {} frames, the longest {:.0f} ms\n",
+      made, first, loaded, switched, ready, frames, longest);
   if (auto errors = driver.takeErrors(); !errors.empty())
     throw std::runtime_error("the game logged an error: " + errors.front());
   out << "first_frame_ms " << first << "\nmain_ready_ms " << ready << "\n";
@@ -283,7 +307,7 @@ int runBenchPhase(const std::string& phase, int64_t startNs, const DriveOptions&
                   std::ostream& err) {
   try {
     if (phase == "empty") return emptyPhase(options, out);
-    if (phase == "boot") return bootPhase(startNs, options, out);
+    if (phase == "boot") return bootPhase(startNs, options, out, err);
     err << "salon-drive: there is no benchmark phase \"" << phase << "\"\n";
     return 2;
   } catch (const std::exception& e) {
