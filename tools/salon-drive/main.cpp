@@ -10,6 +10,7 @@
 #include "check_assets.hpp"
 #include "drive.hpp"
 #include "gallery.hpp"
+#include "monkey.hpp"
 #include "script.hpp"
 
 namespace {
@@ -20,6 +21,9 @@ const char* kUsage =
     "       salon-drive [--language CODE] --gallery DIR   (one WindowName.png a window, filled as in\n"
     "                   mid-game, and the floor early, mid-game and fully built; fails on a text that is\n"
     "                   clipped, overflows its box or is shrunk below reading size)\n"
+    "       salon-drive [--seed N] --monkey ACTIONS   (random taps, drags, waits, pauses, restarts and clock\n"
+    "                   jumps on a new, a mid-game and a fully built salon; fails on a logged error, a\n"
+    "                   negative balance or stock, or a screen no tap leads back to the floor from)\n"
     "       salon-drive --check-assets [ASSETS]   (lists every row of the tables, and every sound, drawing\n"
     "                   and key that they and the layouts name, that breaks a content rule)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
@@ -33,6 +37,7 @@ int main(int argc, char** argv) {
   using namespace Lumen::Drive;
   DriveOptions options;
   std::string script, gallery;
+  uint64_t monkey = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -62,6 +67,9 @@ int main(int argc, char** argv) {
           throw std::invalid_argument("--size wants WIDTHxHEIGHT, not \"" + v + "\"");
       } else if (a == "--gallery") {
         gallery = value();
+      } else if (a == "--monkey") {
+        monkey = std::stoull(value());
+        if (monkey == 0) throw std::invalid_argument("--monkey wants a number of actions");
       } else if (a == "--scene") {
         options.scene = value();
       } else if (a == "--developer") {
@@ -82,6 +90,11 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     return runGallery(gallery, options, std::cout, std::cerr);
+  }
+  if (monkey) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return runMonkey(monkey, options, std::cout, std::cerr);
   }
   if (script.empty()) {
     std::fputs(kUsage, stderr);
