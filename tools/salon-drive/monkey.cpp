@@ -45,7 +45,7 @@ namespace {
 
 // How often (in actions) the monkey proves the way back to the floor, and how many taps that may take.
 constexpr uint64_t kFloorCheckEvery = 40;
-constexpr int kCloseTaps = 16;
+constexpr int kCloseTaps = 40;
 constexpr float kCloseWait = 30;  // seconds
 constexpr size_t kHistory = 30;
 
@@ -288,9 +288,11 @@ class Monkey {
   };
 
   // A visible object that takes a press, picked at random, with a point where a press reaches it.
-  std::optional<std::pair<Object*, Vec2>> pressablePoint() {
+  std::optional<std::pair<Object*, Vec2>> pressablePoint(const Object* within = nullptr) {
     World& world = driver_->world();
     std::vector<Candidate> found = pressables();
+    if (within)
+      std::erase_if(found, [&](const Candidate& c) { return c.object != within && !c.object->isChildOf(*within); });
     for (int tries = 0; tries < 24 && !found.empty(); ++tries) {
       size_t i = pick(found.size());
       const Candidate c = found[i];
@@ -407,9 +409,17 @@ class Monkey {
         if (!shown) return;
         ways = closePoints(*shown);
       }
-      // In turn, so that a close button that does nothing now does not hold the monkey.
+      // In turn, so that a close button that does nothing now does not hold the monkey. After a few taps every
+      // other one goes to something else in the window, as a player would look for the way on (a help's next
+      // page, a game's choice).
       Vec2 p = ways[static_cast<size_t>(taps) % ways.size()];
-      note(fmt::format("close {} at {:.0f},{:.0f}", shown->object().name(), p.x, p.y));
+      std::string what = "close";
+      if (taps >= 6 && taps % 2 == 1)
+        if (auto other = pressablePoint(&shown->object())) {
+          p = other->second;
+          what = "on " + other->first->path();
+        }
+      note(fmt::format("{} {} at {:.0f},{:.0f}", what, shown->object().name(), p.x, p.y));
       count("close");
       line(fmt::format("tap-at {} {}", p.x, p.y));
     }
@@ -450,8 +460,14 @@ class Monkey {
     };
     walk(w.object());
     std::reverse(ways.begin(), ways.end());
-    if (own)
-      if (auto p = reachable(own->object())) ways.push_back(*p);
+    if (own) {
+      if (auto p = reachable(own->object())) {
+        ways.push_back(*p);
+      } else if (Probe::visible(own->object())) {
+        // Something in front takes the tap there (an open drop-down's blocker, which closes the list).
+        if (auto r = Probe::screenRect(own->object())) ways.push_back({r->x + r->w / 2, r->y + r->h / 2});
+      }
+    }
     if (w.ShieldButton && w.ShieldButton->object().activeInHierarchy()) {
       Vec2 s = screen();
       for (float y : {0.04f, 0.96f, 0.5f, 0.2f, 0.8f})
