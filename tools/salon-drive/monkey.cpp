@@ -397,6 +397,9 @@ class Monkey {
         throw MonkeyFailed(fmt::format("{} taps on close buttons did not lead back to the floor; {} is still shown",
                                        kCloseTaps, shown->object().name()));
       std::vector<Vec2> ways = closePoints(*shown);
+      // A window without a close button closes by what it offers (a result's collect button).
+      if (ways.empty())
+        if (auto other = pressablePoint(&shown->object())) ways.push_back(other->second);
       // A close button may be away for a while (the wheel hides it while it spins).
       for (float waited = 0; ways.empty(); waited += 1) {
         if (waited >= kCloseWait)
