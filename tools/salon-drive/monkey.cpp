@@ -387,6 +387,7 @@ class Monkey {
       return;
     }
     count("floor-check");
+    std::string lastShown;
     for (int taps = 0;; ++taps) {
       driver_->runFor(0.6f);
       check();
@@ -413,11 +414,13 @@ class Monkey {
         ways = closePoints(*shown);
       }
       // In turn, so that a close button that does nothing now does not hold the monkey. After a few taps every
-      // other one goes to something else in the window, as a player would look for the way on (a help's next
-      // page, a game's choice).
+      // fourth one on a window that stayed goes to something else in it, as a player would look for the way on (a
+      // help's next page, a game's choice).
       Vec2 p = ways[static_cast<size_t>(taps) % ways.size()];
       std::string what = "close";
-      if (taps >= 6 && taps % 2 == 1)
+      const bool same = shown->object().name() == lastShown;
+      lastShown = shown->object().name();
+      if (taps >= 6 && taps % 4 == 3 && same)
         if (auto other = pressablePoint(&shown->object())) {
           p = other->second;
           what = "on " + other->first->path();

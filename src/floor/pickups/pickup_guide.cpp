@@ -41,8 +41,7 @@ void CoinLanded(DropCoin& coin) {
   if (guide->GuideTarget() != &coin.object()) return;
   // The windows the player opened while the first haircut ran go: the shade lets taps through only at the coin,
   // which a window in front would take.
-  if (UIManagers* windows = UIManagers::Instance)
-    for (int i = 0; i < 16 && windows->GetShowedWindow(); ++i) windows->HideAllWindow();
+  if (UIManagers* windows = UIManagers::Instance) windows->HideEveryWindow();
   Vec3 at = coin.object().position();
   View view = coin.world().findSystem<WorldPass>() ? coin.world().system<WorldPass>().view() : View{};
   guide->PlaceMark(view.toScreen({at.x, at.y}));
