@@ -195,6 +195,14 @@ void Driver::restart(float awaySeconds) {
   boot();
 }
 
+void Driver::pause(float s) {
+  if (!started_) start();
+  clock_.advance(std::chrono::milliseconds(static_cast<int64_t>(std::llround(s * 1000.0))));
+  constexpr float kLongestStep = 0.1f;  // the main loop's
+  game_->frame(kLongestStep, false);
+  ++framesSinceBoot_;
+}
+
 void Driver::step(bool draw) {
   if (!started_) start();
   clock_.advance(std::chrono::microseconds(static_cast<int64_t>(kStep * 1e6f)));

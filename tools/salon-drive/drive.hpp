@@ -58,6 +58,9 @@ class Driver {
   bool screenshot(const std::string& file);
   // Quits (which saves), moves the clock and starts the game again.
   void restart(float awaySeconds);
+  // The game in the background for this long, as a phone keeps it: no frames meanwhile, then one frame of the
+  // longest step the main loop hands the game.
+  void pause(float seconds);
 
   Game& game() { return *game_; }
   Engine::Display& display() { return *display_; }

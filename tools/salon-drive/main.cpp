@@ -12,6 +12,7 @@
 #include "check_assets.hpp"
 #include "drive.hpp"
 #include "gallery.hpp"
+#include "monkey.hpp"
 #include "script.hpp"
 
 namespace {
@@ -24,6 +25,9 @@ const char* kUsage =
     "                   clipped, overflows its box or is shrunk below reading size)\n"
     "       salon-drive [--bench | --bench-quick]   (the fully built, fully staffed salon with full queues\n"
     "                   measured: one `name value` line a figure; --bench-quick is a short run of every part)\n"
+    "       salon-drive [--seed N] --monkey ACTIONS   (random taps, drags, waits, pauses, restarts and clock\n"
+    "                   jumps on a new, a mid-game and a fully built salon; fails on a logged error, a\n"
+    "                   negative balance or stock, or a screen no tap leads back to the floor from)\n"
     "       salon-drive --check-assets [ASSETS]   (lists every row of the tables, and every sound, drawing\n"
     "                   and key that they and the layouts name, that breaks a content rule)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
   std::string script, gallery, benchPhase;
   int64_t benchStart = 0;
   bool bench = false, benchQuick = false;
+  uint64_t monkey = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -75,6 +80,9 @@ int main(int argc, char** argv) {
         // The benchmark starting itself again for its start-up figures: the phase and when it was asked for.
         benchPhase = value();
         benchStart = std::stoll(value());
+      } else if (a == "--monkey") {
+        monkey = std::stoull(value());
+        if (monkey == 0) throw std::invalid_argument("--monkey wants a number of actions");
       } else if (a == "--scene") {
         options.scene = value();
       } else if (a == "--developer") {
@@ -106,6 +114,11 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     return runGallery(gallery, options, std::cout, std::cerr);
+  }
+  if (monkey) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return runMonkey(monkey, options, std::cout, std::cerr);
   }
   if (script.empty()) {
     std::fputs(kUsage, stderr);

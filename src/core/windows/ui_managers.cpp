@@ -75,6 +75,11 @@ void UIManagers::HideAllWindow() {
   if (Windows* w = GetShowedWindow()) w->HideWindow(w->object().name());
 }
 
+void UIManagers::HideEveryWindow() {
+  // Each hide ends the show at once, so every round finds the next shown window.
+  for (size_t i = 0; i <= UIList.size() && GetShowedWindow(); ++i) HideAllWindow();
+}
+
 void UIManagers::Update() {
   if (!held_.empty() && !GameHoldsPopups()) {
     std::vector<HeldPopup> due = std::move(held_);

@@ -66,6 +66,9 @@ class UIManagers {
   void OnIsShowWindow(bool isShow, const std::string& name);
   // Clears the stack and hides the first shown window (only that one).
   void HideAllWindow();
+  // Clears the stack and hides every shown window: for a guide that points at the floor, where a window in front
+  // would take the tap.
+  void HideEveryWindow();
   // The per-frame repair, run by the game manager. It also lets held pop-ups through once no game holds them.
   void Update();
 

@@ -65,7 +65,9 @@ void Windows::Show() {
   UpdateUI();
   transSiblingIdx = object().siblingIndex();
   object().setAsLastSibling();
-  takeTaps(true);
+  // While a guide runs a window takes taps only once it has popped in: the guide points at its parts when it has
+  // shown, and a tap before that would move past the guide's step.
+  takeTaps(!(UIManagers && UIManagers->GuideRunning && UIManagers->GuideRunning()));
   if (ShieldImage && !RunWithoutShield) {
     Handle<Graphic> shield = ShieldImage;
     tweens.kill(*shield);
@@ -76,7 +78,9 @@ void Windows::Show() {
   }
   Handle<Windows> self(this);
   pop_ = Utils::PopShowWindow(object(), [self] {
-    if (self) self->world().guarded(&self->object(), "WindowShowed", [&] { self->WindowShowed(); });
+    if (!self) return;
+    self->takeTaps(true);
+    self->world().guarded(&self->object(), "WindowShowed", [&] { self->WindowShowed(); });
   });
   WindowShowing();
   isShow_ = true;

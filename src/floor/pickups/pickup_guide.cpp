@@ -1,6 +1,7 @@
 #include "floor/pickups/pickup_guide.hpp"
 
 #include "bridge/kelm_manager.hpp"
+#include "core/windows/ui_managers.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/world_pass.hpp"
@@ -38,6 +39,9 @@ void CoinLanded(DropCoin& coin) {
   if (!guide || guide->GuideStep() != kCoinStep) return;
   if (!guide->GuideTarget()) guide->SetGuideTarget(&coin.object());
   if (guide->GuideTarget() != &coin.object()) return;
+  // The windows the player opened while the first haircut ran go: the shade lets taps through only at the coin,
+  // which a window in front would take.
+  if (UIManagers* windows = UIManagers::Instance) windows->HideEveryWindow();
   Vec3 at = coin.object().position();
   View view = coin.world().findSystem<WorldPass>() ? coin.world().system<WorldPass>().view() : View{};
   guide->PlaceMark(view.toScreen({at.x, at.y}));

@@ -5,6 +5,7 @@
 #include "bridge/kelm_manager.hpp"
 #include "core/game_manager.hpp"
 #include "core/notify.hpp"
+#include "core/windows/ui_managers.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
@@ -73,6 +74,9 @@ void ChoosehairBubble::Init(Tourist& t, const std::string& sprite, std::function
   if (station && station->AutoConfirms()) StartAutoConfirm();
   if (station) station->RecordBubble(*this);
   if (guideAt(4)) {
+    // The windows the player opened while the first guest walked in go: the tutorial is about to point at this
+    // bubble, which a window in front would take the tap of.
+    if (UIManagers* windows = UIManagers::Instance) windows->HideEveryWindow();
     Handle<ChoosehairBubble> self(this);
     guide()->DoGuide(nullptr, "key_guid_4", 2, 1, 0, [self] {
       GuideManager* g = guide();

@@ -15,6 +15,7 @@
 #include "hud/windows/adorn/adorn_icon.hpp"
 #include "hud/windows/adorn/adorn_rules.hpp"
 #include "state/bean_manager.hpp"
+#include "tutorial/guide_manager.hpp"
 
 namespace Lumen {
 
@@ -95,6 +96,11 @@ void AdornItem::SetData(const Lumen::Adorn& row) {
 
 void AdornItem::OnTap() {
   if (!Adorn) return;
+  // While the tutorial leads to the first building (from the building button to its sheet) the other rows take no
+  // tap, even while the list still pops in: another building's sheet would leave the tutorial nothing to point at.
+  if (GuideManager* guide = GuideManager::Instance;
+      guide && guide->RunGuide && (guide->GuideStep() == 1 || guide->GuideStep() == 2) && object().siblingIndex() != 0)
+    return;
   BeanManager* store = BeanManager::Instance;
   UIManagers* ui = UIManagers::Instance;
   if (!store || !ui) throw NullReferenceError("AdornItem needs the store and the window manager");

@@ -104,14 +104,22 @@ void AdornPanel::OnToggleValueChange(bool isOn, int id) {
 
 void AdornPanel::WindowShowed() {
   GuideManager* guide = GuideManager::Instance;
-  if (guide && guide->RunGuide && guide->GuideStep() == 1) {
+  // While the tutorial points at the first building, the list shows it where the highlight is: a tab tapped or a
+  // scroll while the list popped in (or before a dialog it opened hid the list) must not take it away, or the
+  // shade would take every tap with nothing to point at.
+  const bool pointing = guide && guide->RunGuide && (guide->GuideStep() == 1 || guide->GuideStep() == 2);
+  if (pointing) {
+    if (!Toggles.empty() && Toggles[0] && !Toggles[0]->isOn()) Toggles[0]->setIsOn(true);
+    AdornItemView->setLocalPosition(Vec3{0, 0, 0});
+    scrollRect->vertical = false;
+  }
+  if (pointing && guide->GuideStep() == 1) {
     if (KelmManager::Instance) KelmManager::Instance->Event_guidance_click(1);
     Image* first = AdornItemView->childCount() > 0 ? AdornItemView->child(0).get<Image>() : nullptr;
     guide->DoGuide(first, "key_guid_2", 2, 3, 1, {});
-    scrollRect->vertical = false;
     guide->GuideStep(2);
     if (KelmManager::Instance) KelmManager::Instance->Event_guidance_click(2);
-  } else if (!scrollRect->vertical) {
+  } else if (!pointing && !scrollRect->vertical) {
     scrollRect->vertical = true;
   }
   refreshBadges();
