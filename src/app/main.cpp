@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     config.width = opt.width;
     config.height = opt.height;
     Engine::Display display(config);
+    display.setIcon((setup.assets / "art/app/icon.svg").string());
     display.keepAwake(true);
     setup.display = &display;
     // A change of language starts the game again: this loop quits the game (it saves and the store flushes), lets

@@ -56,6 +56,8 @@ TEST(TextBreaks, EachScriptBreaksWhereItsReadersExpect) {
   const Case cases[] = {
       {"en", "Upgrade the styling chair", {"Upgrade ", "the ", "styling ", "chair"}},
       {"en", "Level 12-gold, now!", {"Level ", "12-", "gold, ", "now!"}},
+      {"de", "Bringt: Anna,Bö,Zoë 1,5", {"Bringt: ", "Anna,", "Bö,", "Zoë ", "1,5"}},
+      {"ru", "Приводит: Астроном,Парфюмер", {"Приводит: ", "Астроном,", "Парфюмер"}},
       {"th", "อัปเกรดเก้าอี้ทำผม", {"อัปเกรด", "เก้าอี้", "ทำ", "ผม"}},
       {"th", "ลูกค้าพอใจมาก 5 ดาว", {"ลูกค้า", "พอใจ", "มาก ", "5 ", "ดาว"}},
       {"zh-Hans", "升级美发椅。好的，谢谢", {"升", "级", "美", "发", "椅。", "好", "的，", "谢", "谢"}},
@@ -444,4 +446,21 @@ TEST(TextSpeed, LayoutOfAFortyCharacterLabel) {
   std::cout << "[ timing ] engine start " << micros(t1 - t0) / 1000 << " ms, first layout " << micros(t2 - t1)
             << " us, new 40-character label " << uncached << " us, same label again " << cached << " us\n";
   EXPECT_LT(cached, uncached);
+}
+
+TEST_F(Headless, AWrappedLineIsMeasuredWholeSoThatItNeverRunsPastItsBox) {
+  // Many short words at a small size: their widths rounded one by one add up to less than the line's.
+  TextStyle s = style("vi");
+  s.size = 26;
+  s.minSize = 20;
+  s.shrinkToFit = true;
+  const std::string names =
+      "Mang đến: Ca Sĩ Opera,Nhà Thiên Văn,Người Leo Núi,Nhà Chế Tác Nước Hoa,Bà Dì Quý Phái,"
+      "Người Dẫn Đầu Xu Hướng,Ngôi sao nhạc pop Serelle";
+  for (float scale : {0.5f, 1.f}) {
+    TextLayout l = text.layout(names, s, {560 * scale, 100 * scale}, scale);
+    EXPECT_FALSE(l.overflows) << scale;
+    EXPECT_FALSE(l.brokeWord) << scale;
+    EXPECT_LE(l.size.x, 560 * scale + 0.5f) << scale;
+  }
 }

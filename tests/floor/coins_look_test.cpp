@@ -1,11 +1,14 @@
 // The shipped pickups and bubble drawn with their real art: a coin lands where the hop ends and shows its colour,
-// the bubble reads over the speaker's head, and a collected coin's icon flies to its counter on the HUD.
+// the bubble reads over the speaker's head and grows for a long line, and a collected coin's icon flies to its
+// counter on the HUD.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <glm/geometric.hpp>
+#include <stdexcept>
+#include <string>
 
 #include "../engine/screen_fixture.hpp"
 #include "core/utils/game_services.hpp"
@@ -22,11 +25,13 @@
 #include "engine/text/text_engine.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "floor/game_context.hpp"
 #include "floor/pickups/coin_thrower.hpp"
 #include "floor/pickups/drop_coin.hpp"
 #include "floor/register_floor_types.hpp"
+#include "floor/speech/dialog_box.hpp"
 #include "floor/speech/dialog_manager.hpp"
 
 using namespace Lumen;
@@ -70,6 +75,7 @@ TEST(FloorPickupsDrawn, CoinsLandBubblesReadAndIconsReachTheirCounter) {
   <Object name="Camera"><VirtualCamera size="4.5"/><Camera size="4.5"/></Object>
   <Object name="Tiles" pos="-6,-9"><Sprite sprite="playground/floor" mode="tiled" size="12,16" layer="-10"/></Object>
   <Object name="Ann" pos="-0.6,-1.5"><Skeleton data="people/person" animation="daiji"/></Object>
+  <Object name="Bob" pos="1.4,-3.5"/>
   <Object name="SceneUI" scale="0.01"><Canvas mode="world"/><RectTransform size="0,0"/></Object>
   <Object name="Context"><GameContext sceneUIPanel="../SceneUI"/></Object>
   <Object name="Coins"><CoinThrower/></Object>
@@ -106,6 +112,23 @@ TEST(FloorPickupsDrawn, CoinsLandBubblesReadAndIconsReachTheirCounter) {
   Vec3 head = w.find("Ann")->position();
   Vec2 bubble = pass.view().toScreen({head.x - 1.1f, head.y + 2.5f});  // the bubble's left part, between the words
   EXPECT_TRUE(near(s.pixel(static_cast<int>(bubble.x), static_cast<int>(bubble.y)), 0xFFFFFF));
+  // A long line makes its bubble taller rather than its words smaller; the next short line gets the usual bubble.
+  auto bubbleOf = [&](const char* who) -> DialogBox& {
+    for (auto& b : DialogManager::Instance->aliveDialogBox)
+      if (b && b->follow.get() == w.find(who)) return *b;
+    throw std::runtime_error(std::string("no bubble over ") + who);
+  };
+  const float usual = bubbleOf("Ann").object().require<RectTransform>().rect().h;
+  DialogManager::Instance->Create(*w.find("Bob"),
+                                  "Meine Cousine war hier beim Friseur und hat sich eine Woche später verlobt.", 30);
+  s.frame(1 / 60.f);
+  const Text& said = *bubbleOf("Bob").dialogText;
+  EXPECT_GT(bubbleOf("Bob").object().require<RectTransform>().rect().h, usual + 20);
+  EXPECT_FALSE(said.lastLayout().overflows);
+  EXPECT_EQ(said.lastLayout().usedSize, said.style.size);
+  DialogManager::Instance->Create(*w.find("Bob"), "Hi!", 30);
+  s.frame(1 / 60.f);
+  EXPECT_EQ(bubbleOf("Bob").object().require<RectTransform>().rect().h, usual);
   thrower->coinUI = w.find("HUD/Silver");
   thrower->mainUIRectTransform = w.find("HUD");
   thrower->incomeTextPanel = w.find("HUD");

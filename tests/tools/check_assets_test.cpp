@@ -25,10 +25,14 @@ std::string read(const fs::path& file) {
   return s.str();
 }
 
+const char* const kLanguages[] = {
+    "ChineseSimplified", "English", "ChineseTraditional", "Indonesian", "Thai", "Vietnamese", "French", "German",
+    "Spanish",           "Turkish", "Portuguese",         "Russian"};
+
 fs::path fixture() { return fs::path(Lumen::Engine::Testing::sourceDir()) / "tests/tools/check_assets_fixture/assets"; }
 
-// A copy of the fixture that a case may break. The keys the game formats are added to its language table, so the
-// fixture stays whole as that list grows.
+// A copy of the fixture that a case may break. The keys the game formats are added to its language table (in every
+// language), so the fixture stays whole as that list grows.
 class AssetsCopy {
  public:
   explicit AssetsCopy(const std::string& name)
@@ -42,7 +46,9 @@ class AssetsCopy {
       if (text.find("\"Key\": \"" + key + "\"") != std::string::npos) continue;
       std::string english;
       for (int i = 0; i < count; ++i) english += "{" + std::to_string(i) + "} ";
-      rows += ",\n{\"ID\": " + std::to_string(id++) + ", \"Key\": \"" + key + "\", \"English\": \"" + english + "x\"}";
+      rows += ",\n{\"ID\": " + std::to_string(id++) + ", \"Key\": \"" + key + "\"";
+      for (const char* column : kLanguages) rows += std::string(", \"") + column + "\": \"" + english + "x\"";
+      rows += "}";
     }
     text.insert(text.rfind("}") + 1, rows);
     std::ofstream(language) << text;
@@ -173,6 +179,35 @@ TEST(CheckAssets, NamesTableRowAndFieldOfEachBrokenRule) {
      "Language.json row 90 (Key key_buff_d3) field English: holds {1}, but its callers pass only 1 value"},
     {"Datas/Language.json", "\"Key\": \"key_goto\"", "\"Key\": \"key_buff_d1\"", "",
      "Language.json row 121 (Key key_buff_d1) field Key: key \"key_buff_d1\" is already row 88"},
+    // Language cells: blank ones, placeholders and markup that are not the English's, characters no font has.
+    {"Datas/Language.json", "\"Thai\": \"Goto\"", "\"Thai\": \"\"", "\"key_goto\"",
+     "Language.json row 121 (Key key_goto) field Thai: no Thai text"},
+    {"Datas/Language.json", "\"Russian\": \"Goto\"", "\"Russian\": \" \\u3000\\t\"", "\"key_goto\"",
+     "Language.json row 121 (Key key_goto) field Russian: no Russian text, only blanks"},
+    {"Datas/Language.json", "\"English\": \"Goto\"", "\"English\": \"\"", "\"key_goto\"",
+     "Language.json row 121 (Key key_goto) field English: no English text"},
+    {"Datas/Language.json", "\"French\": \"Every <color=#3A8F3A>{0} s</color> a guest, for {1} minutes\"",
+     "\"French\": \"Toutes les <color=#3A8F3A>{0} s</color>, un client\"", "\"key_buff_d2\"",
+     "Language.json row 89 (Key key_buff_d2) field French: placeholders differ from the English: misses {1}"},
+    {"Datas/Language.json", "\"Spanish\": \"Every <color=#3A8F3A>{0} s</color> a guest, for {1} minutes\"",
+     "\"Spanish\": \"Cada <color=#3A8F3A>{0} s</color> un cliente, durante {1} min ({1}, {2})\"", "\"key_buff_d2\"",
+     "Language.json row 89 (Key key_buff_d2) field Spanish: placeholders differ from the English: has an extra {1}, {2}"},
+    {"Datas/Language.json", "\"Turkish\": \"Every <color=#3A8F3A>{0} s</color> a guest, for {1} minutes\"",
+     "\"Turkish\": \"Her <color=#3A8F3A>{0} sn</color> bir misafir, {1:N0} dakika\"", "\"key_buff_d2\"",
+     "Language.json row 89 (Key key_buff_d2) field Turkish: placeholders differ from the English: misses {1}; has an extra {1:N0}"},
+    {"Datas/Language.json", "\"Indonesian\": \"Every <color=#3A8F3A>{0} s</color> a guest, for {1} minutes\"",
+     "\"Indonesian\": \"Setiap {0} dtk satu tamu, selama {1} menit\"", "\"key_buff_d2\"",
+     "Language.json row 89 (Key key_buff_d2) field Indonesian: markup differs from the English: misses <color=#3a8f3a>, </color>"},
+    {"Datas/Language.json", "\"Vietnamese\": \"Every <color=#3A8F3A>{0} s</color> a guest, for {1} minutes\"",
+     "\"Vietnamese\": \"Mỗi <color=#3A8F3A>{0} giây</color> một khách, trong <b>{1}</b> phút\"", "\"key_buff_d2\"",
+     "Language.json row 89 (Key key_buff_d2) field Vietnamese: markup differs from the English: has an extra <b>, </b>"},
+    {"Datas/Language.json", "\"Portuguese\": \"Every <color=#3A8F3A>{0} s</color> a guest, for {1} minutes\"",
+     "\"Portuguese\": \"A cada <color=#ff0000>{0} s</color> um cliente, por {1} minutos\"", "\"key_buff_d2\"",
+     "Language.json row 89 (Key key_buff_d2) field Portuguese: markup differs from the English: misses <color=#3a8f3a>; has an extra <color=#ff0000>"},
+    {"Datas/Language.json", "\"French\": \"Goto\"", "\"French\": \"Aller \\ud83d\\ude00 \\udbff\\udfff\"", "\"key_goto\"",
+     "Language.json row 121 (Key key_goto) field French: U+1F600 \"\U0001F600\" is in none of the fonts"},
+    {"Datas/Language.json", "\"German\": \"Goto\"", "\"German\": \"Gehe \\udbff\\udfff\"", "\"key_goto\"",
+     "Language.json row 121 (Key key_goto) field German: U+10FFFF \"\U0010FFFF\" is in none of the fonts"},
     // Requirements that can never be met.
     {"Datas/Hair.json", "\"AdornClaim\": \"100,1\"", "\"AdornClaim\": \"100,40\"", "",
      "Hair.json row 5 (Group 300, Level 0) field AdornClaim: building group 100 never reaches level 40 (its top level is 2)"},
@@ -231,7 +266,7 @@ TEST(CheckAssets, NamesTableRowAndFieldOfEachBrokenRule) {
      "BulletBubble.json field TargetGroup: building 2700 has no comment set (no row with TargetGroup or Odds 2700)"},
     {"Datas/EmployeeBubble.json", "\"Odds\": 3", "\"Odds\": 2", "",
      "EmployeeBubble.json field Odds: employee 100 has no line for situation 3"},
-    {"Datas/Language.json", "Daily tasks,Come", "Daily tasks: come", "",
+    {"Datas/Language.json", "\"English\": \"Daily tasks,Come", "\"English\": \"Daily tasks: come", "",
      "Language.json row 205 (Key key_unlockdailytask) field English: a notice text reads \"Title,Message\"; this one has no comma"},
     // Sounds, drawings and layouts.
     {"Datas/Sound.json", "\"Key\": \"Gold\"", "\"Key\": \"Golden\"", "",
@@ -317,6 +352,17 @@ TEST(CheckAssets, ABrokenFixtureFailsWithEveryProblemAndExitOne) {
   ASSERT_EQ(problems.size(), 1u) << joined(problems);
   EXPECT_EQ(problems[0].text().rfind((copy.root() / "Datas").string() + " does not load: ", 0), 0u)
       << problems[0].text();
+}
+
+TEST(CheckAssets, FontsThatDoNotOpenAreOneProblem) {
+  AssetsCopy copy("fonts");
+  fs::create_directories(copy.root() / "fonts");
+  std::ofstream(copy.root() / "fonts/NotoSansThai-Bold.ttf") << "not a font";
+  auto problems = checkAssets(copy.root());
+  ASSERT_EQ(problems.size(), 1u) << joined(problems);
+  EXPECT_EQ(problems[0].text().rfind("the fonts do not open, so no text's characters were checked: ", 0), 0u)
+      << problems[0].text();
+  EXPECT_NE(problems[0].text().find("NotoSansThai-Bold.ttf"), std::string::npos) << problems[0].text();
 }
 
 // The shipped tables are being written; once they are whole, drop DISABLED_ here (or run the tests with

@@ -1,16 +1,20 @@
 #include "check_assets.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -19,6 +23,8 @@
 #include "core/tables/data_manager.hpp"
 #include "engine/platform/clock.hpp"
 #include "engine/platform/random.hpp"
+#include "engine/text/line_breaks.hpp"
+#include "engine/text/text_engine.hpp"
 
 namespace Lumen::Drive {
 
@@ -114,6 +120,61 @@ class GroupPositions {
   std::map<int, std::vector<int>> positions_;
 };
 
+// Whether a text shows nothing but blanks: spaces, tabs, line breaks and the wide and zero-width spaces.
+bool blank(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = Engine::decodeUtf8(text, i);
+    bool space = cp == ' ' || (cp >= '\t' && cp <= '\r') || cp == 0xA0 || cp == 0x3000 || cp == 0xFEFF ||
+                 (cp >= 0x2000 && cp <= 0x200B);
+    if (!space) return false;
+  }
+  return true;
+}
+
+// The placeholders of a text as written ("{0}", "{1:N0}"), in order: only the bare form is filled, so the format
+// is part of it.
+std::vector<std::string> placeholdersOf(const std::string& text) {
+  static const std::regex placeholder(R"(\{\d+(?:[,:][^}]*)?\})");
+  std::vector<std::string> out;
+  for (std::sregex_iterator m(text.begin(), text.end(), placeholder), end; m != end; ++m) out.push_back(m->str());
+  return out;
+}
+
+// The markup tags that the text engine reads, in order and in lower case: <b>, </b>, <color=#rrggbb[aa]>, </color>.
+std::vector<std::string> tagsOf(const std::string& text) {
+  static const std::regex tag(R"(<(?:/?b|/color|color=#[0-9a-f]{6}(?:[0-9a-f]{2})?)>)", std::regex::icase);
+  std::vector<std::string> out;
+  for (std::sregex_iterator m(text.begin(), text.end(), tag), end; m != end; ++m) {
+    std::string t = m->str();
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    out.push_back(t);
+  }
+  return out;
+}
+
+// What `text` lacks of `wanted` and holds beyond it, each in its own order and counted as often as it is written
+// ("misses {1}; has an extra {2}"); empty when both hold the same, in whatever order.
+std::string difference(const std::vector<std::string>& wanted, const std::vector<std::string>& text) {
+  auto beyond = [](const std::vector<std::string>& items, const std::vector<std::string>& other) {
+    std::map<std::string, int> left;
+    for (const auto& item : other) ++left[item];
+    std::string s;
+    for (const auto& item : items)
+      if (left[item]-- <= 0) s += (s.empty() ? "" : ", ") + item;
+    return s;
+  };
+  std::string missing = beyond(wanted, text), extra = beyond(text, wanted);
+  std::string out = missing.empty() ? "" : "misses " + missing;
+  if (!extra.empty()) out += (out.empty() ? "has an extra " : "; has an extra ") + extra;
+  return out;
+}
+
+std::string codePoint(char32_t cp) {
+  char s[16];
+  std::snprintf(s, sizeof s, "U+%04X", static_cast<unsigned>(cp));
+  return s;
+}
+
 struct Loc {
   std::string table;
   int row = 0;
@@ -157,7 +218,9 @@ struct Unmet {
 
 class Checker {
  public:
-  Checker(const DataManager& data, const fs::path& datas) : data_(data), datas_(datas) {
+  // `fonts` may be null when the fonts do not open; the characters of the texts are then not checked.
+  Checker(const DataManager& data, const fs::path& datas, const Engine::TextEngine* fonts)
+      : data_(data), datas_(datas), fonts_(fonts) {
     const auto& languages = data.Languages();
     for (std::size_t i = 0; i < languages.size(); ++i) keys_.insert(languages[i].Key);
   }
@@ -740,6 +803,31 @@ class Checker {
   }
   void placeholders(const Loc&, const char*, Tables::Int, int) {}
 
+  // A language cell against its row's English: there is no fallback, so a blank cell is a blank label; the
+  // placeholders and markup are the English's own (in any order), and every character is in some font.
+  void cell(const Loc& at, const char* column, const std::string& text, const std::string& english) {
+    if (std::string_view(column) == "Key") return;
+    if (blank(text)) {
+      add(at, column, "no " + std::string(column) + " text" + (text.empty() ? "" : ", only blanks"));
+      return;
+    }
+    if (text != english && !blank(english)) {
+      if (auto d = difference(placeholdersOf(english), placeholdersOf(text)); !d.empty())
+        add(at, column, "placeholders differ from the English: " + d);
+      if (auto d = difference(tagsOf(english), tagsOf(text)); !d.empty())
+        add(at, column, "markup differs from the English: " + d);
+    }
+    if (fonts_ && !fonts_->covers(text))
+      for (std::size_t i = 0; i < text.size();) {
+        std::size_t from = i;
+        char32_t cp = Engine::decodeUtf8(text, i);
+        if (fonts_->covers(std::string_view(text).substr(from, i - from))) continue;
+        add(at, column, codePoint(cp) + " \"" + text.substr(from, i - from) + "\" is in none of the fonts");
+        break;
+      }
+  }
+  void cell(const Loc&, const char*, Tables::Int, const std::string&) {}
+
   void checkLanguage() {
     std::map<std::string, int> filled;
     for (const auto& [k, n] : kFilledPlaceholders) filled[k] = std::max(filled[k], n);
@@ -761,10 +849,11 @@ class Checker {
       Loc at{base.table, base.row, "Key " + l.Key};
       auto [it, fresh] = firstRow.try_emplace(l.Key, at.row);
       if (!fresh) add(at, "Key", "key " + quoted(l.Key) + " is already row " + std::to_string(it->second));
-      if (l.English.empty()) add(at, "English", "no English text");
       auto found = filled.find(l.Key);
       int passed = found == filled.end() ? 0 : found->second;
-#define LUMEN_TEXT_COLUMN(type, column) placeholders(at, #column, l.column, passed);
+#define LUMEN_TEXT_COLUMN(type, column)        \
+  placeholders(at, #column, l.column, passed); \
+  cell(at, #column, l.column, l.English);
       LUMEN_ROW_FIELDS_Language(LUMEN_TEXT_COLUMN)
 #undef LUMEN_TEXT_COLUMN
     });
@@ -1367,6 +1456,7 @@ class Checker {
 
   const DataManager& data_;
   fs::path datas_;
+  const Engine::TextEngine* fonts_;
   std::unordered_set<std::string> keys_;
   std::vector<AssetProblem> problems_;
   std::map<std::string, GroupPositions> positions_;
@@ -1385,8 +1475,18 @@ std::vector<AssetProblem> checkAssets(const fs::path& assets, std::vector<std::s
   } catch (const std::exception& e) {
     return {AssetProblem{"", 0, "", "", (assets / "Datas").string() + " does not load: " + e.what(), ""}};
   }
-  Checker checker(*data, assets / "Datas");
+  std::unique_ptr<Engine::TextEngine> fonts;
+  std::string fontsFailed;
+  try {
+    fonts = std::make_unique<Engine::TextEngine>(nullptr, (assets / "fonts").string());
+  } catch (const std::exception& e) {
+    fontsFailed = e.what();
+  }
+  Checker checker(*data, assets / "Datas", fonts.get());
   std::vector<AssetProblem> problems = checker.run();
+  if (!fonts)
+    problems.push_back(
+        {"", 0, "", "", "the fonts do not open, so no text's characters were checked: " + fontsFailed, ""});
   std::vector<std::string> skipped;
   checkMedia(*data, assets, checker.keys(), problems, skipped);
   if (unchecked) *unchecked = std::move(skipped);

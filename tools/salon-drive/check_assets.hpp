@@ -3,8 +3,9 @@
 // own DataManager and lists every row that breaks a rule the code relies on: a reference to a missing row or
 // language key, a gap in levels or ids, weights that miss 100, a repeated perfume recipe, a sachet deal that is not
 // twelve bags, a placeholder that no caller fills, a requirement that can never be met or that needs itself, a row
-// that the code names by number and that does not play its part; then the sounds, drawings, skeletons and text
-// keys that the tables, the resource list and the layouts name.
+// that the code names by number and that does not play its part, a language cell that is blank, whose placeholders
+// or markup are not its English's, or that holds a character none of the fonts has; then the sounds, drawings,
+// skeletons and text keys that the tables, the resource list and the layouts name.
 //
 //   std::vector<std::string> unchecked;
 //   auto problems = Lumen::Drive::checkAssets("assets", &unchecked);
@@ -30,7 +31,8 @@ struct AssetProblem {
 };
 
 // Every problem of the assets in `assets`, tables first (in table order). Tables that cannot be loaded are one
-// problem and nothing else is checked. Sprite families whose art does not exist yet are not checked; their names
+// problem and nothing else is checked; fonts (from assets/fonts, then the system's) that do not open are one problem
+// and the texts' characters are not checked. Sprite families whose art does not exist yet are not checked; their names
 // go to `unchecked` when given.
 std::vector<AssetProblem> checkAssets(const std::filesystem::path& assets,
                                       std::vector<std::string>* unchecked = nullptr);

@@ -156,6 +156,20 @@ class Gallery {
       driver.runFor(0.6f);
       picture(driver, name);
     }
+    // The sheets that slide up from the bottom, each put away again after its picture.
+    std::pair<const char*, std::function<void()>> sheets[] = {
+        {"BagMiniPanel", [] { UIManagers::Instance->ShowMiniBig([](const BagItemContext&) {}); }},
+        {"PostManBagPanel", [] { UIManagers::Instance->ShowPostManPanel({}); }},
+        {"AuctionPanel", [] { UIManagers::Instance->ShowAuctionBagPanel(); }},
+    };
+    for (auto& [name, show] : sheets) {
+      hideWindows(driver);
+      show();
+      driver.runFor(0.6f);
+      picture(driver, name);
+      if (Object* sheet = driver.world().find(std::string("Canvas/") + name)) sheet->setActive(false);
+      driver.runFor(0.2f);
+    }
     hideWindows(driver);
     Tips::ShowTips(Localise("key_notenoughsilver"));
     driver.runFor(0.3f);

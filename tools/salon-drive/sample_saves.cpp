@@ -40,8 +40,12 @@ void MidGame() {
     if (row.Group <= 1999) s.AddBagBeanNumByProduct(row.Group, row.Level, 3);
   for (const Spices& row : d.GetAllSpices()) s.AddSpicesNum(row.ID, 4);
   for (const Perfume& row : d.GetAllPerfumes()) s.AddPerfumeNum(row.ID, 2);
-  for (const Letter& row : d.GetAllLetter())
+  // Every letter came; half the recipe books are open.
+  int books = 0;
+  for (const Letter& row : d.GetAllLetter()) {
     if (row.Type != 0) s.SetHadLetter(row.ID);
+    if (row.Type == 2 && books++ % 2 == 0) s.SetUnlockLetter(row.ID);
+  }
   // The wishing pool's and the mail box's first-time guides are behind the player.
   s.GetAdornBean(ParyPanel::kPool).FirstUse = true;
   s.SaveAdornBean();

@@ -11,7 +11,8 @@ namespace Lumen::Drive::SampleSaves {
 // Every visitor has been met once, so that none is introduced.
 void MeetEveryVisitor();
 // Half way: every building at about half its height, both centres open, staff at level 5 and every hairstyle on,
-// a full bag, spices and perfumes, the letters read, and the wishing pool's and mail box's first-time guides done.
+// a full bag, spices and perfumes, every letter come and half the recipe books open, and the wishing pool's and mail
+// box's first-time guides done.
 void MidGame();
 // Every building at its top level.
 void FullyBuilt();

@@ -86,4 +86,17 @@ bool Display::screenshot(const std::string& file) const {
   return ok;
 }
 
+bool Display::setIcon(const std::string& svgFile) {
+  SDL_RWops* in = SDL_RWFromFile(svgFile.c_str(), "rb");
+  SDL_Surface* icon = in ? IMG_LoadSizedSVG_RW(in, kIconSize, kIconSize) : nullptr;
+  if (in) SDL_RWclose(in);
+  if (!icon) {
+    Log::warning("the window icon {} could not be read: {}", svgFile, SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
+
 }  // namespace Lumen::Engine

@@ -36,8 +36,12 @@ class Display {
   void present();
   // Writes what was drawn this frame (call before present) as a PNG; false with a log line on failure.
   bool screenshot(const std::string& file) const;
+  // Gives the window the picture of an SVG file, as the desktop shows it in the task bar; false with a log line
+  // when the file cannot be read.
+  bool setIcon(const std::string& svgFile);
 
  private:
+  static constexpr int kIconSize = 128;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
 };

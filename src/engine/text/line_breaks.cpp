@@ -13,6 +13,12 @@ namespace Lumen::Engine {
 namespace {
 
 bool isThai(char32_t cp) { return cp >= 0x0E01 && cp <= 0x0E5B; }
+// Letters of the alphabets the game writes in, roughly: ASCII letters and everything from Latin-1's letters on,
+// but for the general punctuation block.
+bool isLetter(char32_t cp) {
+  if (cp < 0x80) return (cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z');
+  return cp >= 0xC0 && !(cp >= 0x2000 && cp <= 0x206F);
+}
 
 // libunibreak wants a bare primary tag ("zh", not "zh-Hans") to pick its tailoring.
 std::string primaryTag(std::string_view language) {
@@ -90,6 +96,12 @@ std::vector<BreakChar> LineBreaker::analyse(std::string_view utf8, std::string_v
                      : brks[k] == LINEBREAK_ALLOWBREAK ? LineBreak::Allow
                                                        : LineBreak::None;
   }
+
+  // A list written without spaces ("Ann,Bo,Cy") may end a line after any of its commas, as one with spaces would;
+  // a comma between digits ("1,000") stays unbroken.
+  for (size_t k = 1; k + 1 < chars.size(); ++k)
+    if (chars[k].cp == U',' && isLetter(chars[k - 1].cp) && isLetter(chars[k + 1].cp))
+      chars[k].after = LineBreak::Allow;
 
   // libunibreak treats Thai as one unbreakable word; the dictionary finds the boundaries inside it.
   std::vector<thwchar_t> span;

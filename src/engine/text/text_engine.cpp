@@ -249,7 +249,9 @@ std::shared_ptr<TextLayout::Impl> TextEngine::State::build(const MarkedText& tex
     while (trim > b && chars[trim - 1].blank) --trim;
     float inked = static_cast<float>(width(text.plain, chars, b, trim, px));
     float blanks = static_cast<float>(width(text.plain, chars, trim, e, px));
-    if (maxWidth > 0 && b > lineStart && lineWidth + inked > maxWidth) {
+    // The line is measured whole as well: a sum of words rounded one by one may fall short of it.
+    if (maxWidth > 0 && b > lineStart &&
+        (lineWidth + inked > maxWidth || width(text.plain, chars, lineStart, trim, px) > maxWidth)) {
       ranges.push_back({lineStart, b});
       lineStart = b;
       lineWidth = 0;

@@ -1,14 +1,17 @@
 #include "floor/speech/dialog_box.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/tables/data_manager.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/world_pass.hpp"
+#include "engine/text/text_engine.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "floor/pickups/ui_placement.hpp"
 #include "floor/speech/dialog_manager.hpp"
 
@@ -31,6 +34,7 @@ void DialogBox::InitDialog(Object& target, const std::string& content, float sec
   place();
   if (Text* t = dialogText.get())
     t->setText(DataManager::Instance ? DataManager::Instance->GetLanguageTxt(content) : content);
+  fitText();
   duration = seconds;
   invoke("close", duration, [this] { close(); });
 }
@@ -68,6 +72,23 @@ void DialogBox::place() {
     float room = rect ? std::max(0.f, rect->rect().w * 0.5f - kTailRoom) : 0;
     RectTransform::of(*tail).anchoredPosition.x = std::clamp(shift, -room, room);
   }
+}
+
+void DialogBox::fitText() {
+  Text* text = dialogText.get();
+  auto* rect = object().get<RectTransform>();
+  auto* ui = world().findSystem<UiSystem>();
+  if (!text || !rect || !ui || !world().findSystem<TextEngine>()) return;
+  const RectTransform& box = RectTransform::of(text->object());
+  const float span = box.anchorMax.y - box.anchorMin.y;
+  if (&box == rect || span <= 0) return;
+  if (designHeight_ < 0) designHeight_ = rect->sizeDelta.y;
+  // A bubble just taken from the pool may not have been laid out yet: its text's width decides the lines.
+  rect->sizeDelta.y = designHeight_;
+  ui->rebuild(*rect);
+  // The text box is `span` of the bubble's height plus its own size delta: the height whose box holds every line.
+  const float needed = (text->preferredSize().y - box.sizeDelta.y) / span;
+  rect->sizeDelta.y = std::max(designHeight_, std::ceil(needed));
 }
 
 void DialogBox::lateUpdate() { place(); }

@@ -1,6 +1,7 @@
 #pragma once
 // One speech bubble over a customer's or a worker's head: it shows a line for a few seconds, floating along with
-// the one who speaks, and then goes back to the pool.
+// the one who speaks, and then goes back to the pool. A line longer than the bubble's box makes it taller, upwards
+// from its foot, so that the words keep their size.
 //
 //   <Object name="DialogBox"><RectTransform size="380,130" pivot="0.5,0"/><Image sprite="speech/bubble"
 //     type="sliced"/><DialogBox offset="0,1.9"/><Object name="Text"><RectTransform anchors="stretch"/><Text/>
@@ -39,7 +40,9 @@ class DialogBox : public Engine::Component {
   static constexpr float kEdgeMargin = 12;
   static constexpr float kTailRoom = 34;
   void place();
+  void fitText();
   Engine::Handle<Engine::Object> tail_;
+  float designHeight_ = -1;  // the bubble's height in its layout: the least it keeps
 };
 
 }  // namespace Lumen
