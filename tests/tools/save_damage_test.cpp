@@ -293,6 +293,14 @@ TEST_F(SaveDamage, EachStoredValueReplacedByRubbishLosesOnlyItself) {
         EXPECT_NE(held(driver.game().prefs(), key + BeanBaseManager::kUnreadableSuffix), "<absent>");
       }
       try {
+        // Consent that does not read as given is asked for again.
+        if (key == "PrivacyState") {
+          try {
+            driver.run("until PrivacyPanel/Agree 10");
+            driver.run("tap PrivacyPanel/Agree");
+          } catch (const LineFailed&) {
+          }
+        }
         driver.run("until Floor/Tiles 120");
         driver.runFor(1.5f);
         if (setAside) {

@@ -92,7 +92,9 @@ Routine MainCanvas::TellSaveFound() {
   ctx.saveNoticeShown = true;
   // Over the first window the floor opens (a visitor met for the first time), and long enough to read.
   co_await Seconds{1};
-  Tips::ShowTips(object(), key, 5.f);
+  Object& toast = Tips::ShowTips(object(), key, 5.f);
+  // Two sentences want more room than a toast's usual line.
+  if (auto* rect = toast.get<RectTransform>()) rect->sizeDelta.y = 220;
 }
 
 Routine MainCanvas::ShowTips() {
