@@ -1,6 +1,9 @@
 // The draw list merges runs into batches and the renderer runs its passes in order; pointer presses are captured.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/render/texture.hpp"
 #include "screen_fixture.hpp"
 
 using namespace Lumen::Engine;
@@ -30,6 +33,37 @@ TEST(Renderer, ClippingNestsAndCountsAsAStateChange) {
   EXPECT_EQ(s.pixel(50, 50), 0x00FF00u);
   EXPECT_NE(s.pixel(20, 50), 0x00FF00u);
   EXPECT_NE(s.pixel(70, 50), 0x00FF00u);
+}
+
+TEST(Renderer, DrawsThatDoNotOverlapJoinTheBatchOfTheirTextureAndOverlapsKeepTheirOrder) {
+  Testing::Screen s(100, 100);
+  const uint32_t red = 0xFF0000FFu, blue = 0xFFFF0000u;  // ABGR in memory: R in the low byte
+  std::vector<uint32_t> a(16, red), b(16, blue);
+  Texture ta(s.display->renderer(), 4, 4, a.data(), "a"), tb(s.display->renderer(), 4, 4, b.data(), "b");
+  const Rect all{0, 0, 4, 4};
+  // Apart: a b a b in four corners takes two batches. Over each other: a, b over it, a over that again.
+  int apart = s.renderer->addPass(0, [&](DrawList& d) {
+    d.image(&ta, {0, 0, 20, 20}, all, Color::rgb(0xFFFFFF));
+    d.image(&tb, {30, 0, 20, 20}, all, Color::rgb(0xFFFFFF));
+    d.image(&ta, {0, 30, 20, 20}, all, Color::rgb(0xFFFFFF));
+    d.image(&tb, {30, 30, 20, 20}, all, Color::rgb(0xFFFFFF));
+  });
+  s.frame();
+  EXPECT_EQ(s.renderer->lastBatches(), 2);
+  EXPECT_EQ(s.pixel(10, 40), 0xFF0000u);
+  EXPECT_EQ(s.pixel(40, 40), 0x0000FFu);
+
+  s.renderer->removePass(apart);
+  s.renderer->addPass(0, [&](DrawList& d) {
+    d.image(&ta, {0, 0, 60, 60}, all, Color::rgb(0xFFFFFF));
+    d.image(&tb, {20, 20, 60, 60}, all, Color::rgb(0xFFFFFF));
+    d.image(&ta, {40, 40, 60, 60}, all, Color::rgb(0xFFFFFF));
+  });
+  s.frame();
+  EXPECT_EQ(s.renderer->lastBatches(), 3);
+  EXPECT_EQ(s.pixel(10, 10), 0xFF0000u);
+  EXPECT_EQ(s.pixel(30, 30), 0x0000FFu);
+  EXPECT_EQ(s.pixel(50, 50), 0xFF0000u);
 }
 
 namespace {

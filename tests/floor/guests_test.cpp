@@ -5,6 +5,7 @@
 #include "engine/anim/skeleton.hpp"
 #include "floor/guests/guest_looks.hpp"
 #include "floor/walking/path_agent.hpp"
+#include "floor/watch_area.hpp"
 #include "guests_fixture.hpp"
 
 using namespace Lumen;
@@ -107,6 +108,19 @@ TEST_F(FloorGuests, AFullQueueHoldsArrivalsUntilItHasRoom) {
   EXPECT_EQ(manager->bonusGuestAmount, 5);  // the default arrival filled it, not a bonus one
   run(1);
   EXPECT_EQ(guests().size(), 5u);
+}
+
+TEST_F(FloorGuests, ArrivalsAtAnotherAreaDoNotQueuePastAFullLine) {
+  build(false);  // one arrives at once and takes the chair
+  Tourist& first = *guests()[0];
+  ASSERT_TRUE(runUntil([&] { return bubbleOf(first) != nullptr; }, 20));
+  WatchArea& platform = floor->find("Yard")->require<WatchArea>();
+  for (int i = 0; i < 5; ++i) manager->CreateGuest(platform);
+  run(0.5f);
+  EXPECT_EQ(barber->queue->QueueCount(), 3);  // the line's capacity; the other two look around and go
+  EXPECT_EQ(guests().size(), 6u);
+  ASSERT_TRUE(runUntil([&] { return guests().size() == 4u; }, 120));
+  EXPECT_EQ(barber->queue->QueueCount(), 3);
 }
 
 TEST_F(FloorGuests, APooledCustomerStartsEveryVisitClean) {

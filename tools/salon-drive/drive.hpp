@@ -60,6 +60,7 @@ class Driver {
   void restart(float awaySeconds);
 
   Game& game() { return *game_; }
+  Engine::Display& display() { return *display_; }
   Engine::World& world();
   // The errors the game logged since the last call, which clears them.
   std::vector<std::string> takeErrors();

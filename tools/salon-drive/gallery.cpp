@@ -118,6 +118,37 @@ std::map<std::string, Opener> openers() {
   };
 }
 
+}  // namespace
+
+std::vector<std::string> windowNames(World& world) {
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  std::function<void(Object&)> walk = [&](Object& o) {
+    if (o.get<Windows>() && UIManagers::Instance->GetWindow(o.name()) && seen.insert(o.name()).second)
+      names.push_back(o.name());
+    for (Object* c : o.children()) walk(*c);
+  };
+  for (Object* r : world.roots()) walk(*r);
+  return names;
+}
+
+void openWindow(World& world, const std::string& name) {
+  const std::map<std::string, Opener> open = openers();  // made again: the tables belong to the running game
+  if (auto it = open.find(name); it != open.end())
+    it->second(world, name);
+  else
+    UIManagers::Instance->ShowWindow("", name, {});
+}
+
+void hideWindows(Driver& driver) {
+  for (int i = 0; i < 8 && UIManagers::Instance && UIManagers::Instance->GetShowedWindow(); ++i) {
+    UIManagers::Instance->HideAllWindow();
+    driver.runFor(0.4f);
+  }
+}
+
+namespace {
+
 class Gallery {
  public:
   Gallery(const std::string& dir, const DriveOptions& o, std::ostream& out) : dir_(dir), out_(out), options_(o) {
@@ -146,13 +177,9 @@ class Gallery {
     hideWindows(driver);
     picture(driver, "FloorMidGame");
 
-    auto open = openers();
     for (const std::string& name : windowNames(driver.world())) {
       hideWindows(driver);
-      if (auto it = open.find(name); it != open.end())
-        it->second(driver.world(), name);
-      else
-        UIManagers::Instance->ShowWindow("", name, {});
+      openWindow(driver.world(), name);
       driver.runFor(0.6f);
       picture(driver, name);
     }
@@ -188,26 +215,6 @@ class Gallery {
   }
 
  private:
-  // Every window registered with the window manager, in the scene's order.
-  static std::vector<std::string> windowNames(World& world) {
-    std::vector<std::string> names;
-    std::set<std::string> seen;
-    std::function<void(Object&)> walk = [&](Object& o) {
-      if (o.get<Windows>() && UIManagers::Instance->GetWindow(o.name()) && seen.insert(o.name()).second)
-        names.push_back(o.name());
-      for (Object* c : o.children()) walk(*c);
-    };
-    for (Object* r : world.roots()) walk(*r);
-    return names;
-  }
-
-  static void hideWindows(Driver& driver) {
-    for (int i = 0; i < 8 && UIManagers::Instance && UIManagers::Instance->GetShowedWindow(); ++i) {
-      UIManagers::Instance->HideAllWindow();
-      driver.runFor(0.4f);
-    }
-  }
-
   void picture(Driver& driver, const std::string& name) {
     std::string file = (std::filesystem::path(dir_) / (name + ".png")).string();
     if (!driver.screenshot(file)) throw std::runtime_error("cannot write " + file);

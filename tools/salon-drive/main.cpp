@@ -1,4 +1,5 @@
 // salon-drive: plays the game by script without a screen. See `salon-drive --help`.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "app/assets.hpp"
+#include "bench.hpp"
 #include "check_assets.hpp"
 #include "drive.hpp"
 #include "gallery.hpp"
@@ -20,6 +22,8 @@ const char* kUsage =
     "       salon-drive [--language CODE] --gallery DIR   (one WindowName.png a window, filled as in\n"
     "                   mid-game, and the floor early, mid-game and fully built; fails on a text that is\n"
     "                   clipped, overflows its box or is shrunk below reading size)\n"
+    "       salon-drive [--bench | --bench-quick]   (the fully built, fully staffed salon with full queues\n"
+    "                   measured: one `name value` line a figure; --bench-quick is a short run of every part)\n"
     "       salon-drive --check-assets [ASSETS]   (lists every row of the tables, and every sound, drawing\n"
     "                   and key that they and the layouts name, that breaks a content rule)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
@@ -32,7 +36,9 @@ const char* kUsage =
 int main(int argc, char** argv) {
   using namespace Lumen::Drive;
   DriveOptions options;
-  std::string script, gallery;
+  std::string script, gallery, benchPhase;
+  int64_t benchStart = 0;
+  bool bench = false, benchQuick = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -62,6 +68,13 @@ int main(int argc, char** argv) {
           throw std::invalid_argument("--size wants WIDTHxHEIGHT, not \"" + v + "\"");
       } else if (a == "--gallery") {
         gallery = value();
+      } else if (a == "--bench" || a == "--bench-quick") {
+        bench = true;
+        benchQuick = a == "--bench-quick";
+      } else if (a == "--bench-phase") {
+        // The benchmark starting itself again for its start-up figures: the phase and when it was asked for.
+        benchPhase = value();
+        benchStart = std::stoll(value());
       } else if (a == "--scene") {
         options.scene = value();
       } else if (a == "--developer") {
@@ -77,6 +90,17 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "salon-drive: %s\n\n%s", e.what(), kUsage);
       return 2;
     }
+  }
+  if (bench || !benchPhase.empty()) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!benchPhase.empty()) return runBenchPhase(benchPhase, benchStart, options, std::cout, std::cerr);
+    BenchOptions b;
+    b.quick = benchQuick;
+    std::error_code ec;
+    b.self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    if (ec) b.self = argv[0];
+    return runBench(b, options, std::cout, std::cerr);
   }
   if (!gallery.empty()) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

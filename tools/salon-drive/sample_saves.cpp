@@ -65,4 +65,15 @@ void FullyBuilt() {
   s.Save();
 }
 
+void FullyStaffed() {
+  BeanManager& s = BeanManager::Require();
+  for (const auto& entry : DataManager::Require().GetAllEmployees()) {
+    if (entry.value.empty()) continue;
+    int top = 0;
+    for (const Employee& row : entry.value) top = std::max(top, row.Level);
+    if (top > 0) s.SetEmployeeLv(entry.value.front().Group, top);
+  }
+  s.Save();
+}
+
 }  // namespace Lumen::Drive::SampleSaves

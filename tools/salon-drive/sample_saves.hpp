@@ -16,5 +16,7 @@ void MeetEveryVisitor();
 void MidGame();
 // Every building at its top level.
 void FullyBuilt();
+// Every employee hired at the top level of the staff table.
+void FullyStaffed();
 
 }  // namespace Lumen::Drive::SampleSaves

@@ -10,79 +10,116 @@
 namespace Lumen::Engine {
 
 namespace {
+
 uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+// How many batches back a draw looks for one to join, and how many rectangles a batch keeps before it counts as
+// covering their union: both bound the work a draw costs.
+constexpr size_t kLookBack = 48;
+constexpr size_t kCoversKept = 24;
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+  float l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+  float r = std::max(a.x + a.w, b.x + b.w), d = std::max(a.y + a.h, b.y + b.h);
+  return {l, t, r - l, d - t};
+}
+
+bool sameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
 }  // namespace
 
 void DrawList::begin(SDL_Renderer* renderer) {
   renderer_ = renderer;
-  texture_ = nullptr;
   clips_.clear();
-  clipChanged_ = true;
+  used_ = 0;
   batches_ = 0;
-  xy_.clear();
-  colors_.clear();
-  uv_.clear();
-  indices_.clear();
 }
 
 int DrawList::end() {
-  flush();
+  for (size_t i = 0; i < used_; ++i) submit(pool_[i]);
+  batches_ = static_cast<int>(used_);
+  used_ = 0;
   if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
   return batches_;
 }
 
-void DrawList::setState(const Texture* texture) {
-  if (texture != texture_ || clipChanged_) {
-    flush();
-    texture_ = texture;
-    if (clipChanged_) {
-      clipChanged_ = false;
-      if (renderer_) {
-        if (clips_.empty()) {
-          SDL_RenderSetClipRect(renderer_, nullptr);
-        } else {
-          const Rect& c = clips_.back();
-          SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
-                     static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
-          SDL_RenderSetClipRect(renderer_, &r);
-        }
-      }
-    }
+void DrawList::submit(const Batch& b) {
+  if (!renderer_) return;
+  if (b.clipped) {
+    SDL_Rect r{static_cast<int>(std::floor(b.clip.x)), static_cast<int>(std::floor(b.clip.y)),
+               static_cast<int>(std::ceil(b.clip.w)), static_cast<int>(std::ceil(b.clip.h))};
+    SDL_RenderSetClipRect(renderer_, &r);
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
   }
+  static_assert(sizeof(Batch::Rgba8) == sizeof(SDL_Color));
+  SDL_RenderGeometryRaw(renderer_, b.texture ? b.texture->sdl() : nullptr, b.xy.data(), 2 * sizeof(float),
+                        reinterpret_cast<const SDL_Color*>(b.colors.data()), sizeof(SDL_Color), b.uv.data(),
+                        2 * sizeof(float), static_cast<int>(b.colors.size()), b.indices.data(),
+                        static_cast<int>(b.indices.size()), sizeof(int));
 }
 
-void DrawList::flush() {
-  if (indices_.empty()) return;
-  if (renderer_) {
-    static_assert(sizeof(Rgba8) == sizeof(SDL_Color));
-    SDL_RenderGeometryRaw(renderer_, texture_ ? texture_->sdl() : nullptr, xy_.data(), 2 * sizeof(float),
-                          reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(SDL_Color), uv_.data(),
-                          2 * sizeof(float), static_cast<int>(colors_.size()), indices_.data(),
-                          static_cast<int>(indices_.size()), sizeof(int));
+DrawList::Batch& DrawList::batchFor(const Texture* texture, const Rect& drawn) {
+  const bool clipped = !clips_.empty();
+  const Rect clip = clipped ? clips_.back() : Rect{};
+  const Rect cover = clipped ? drawn.intersect(clip) : drawn;
+  auto keep = [&](Batch& b) -> Batch& {
+    if (b.covers.size() < kCoversKept) {
+      b.covers.push_back(cover);
+    } else {
+      Rect all = cover;
+      for (const Rect& r : b.covers) all = unite(all, r);
+      b.covers.assign(1, all);
+    }
+    return b;
+  };
+  const size_t stop = used_ > kLookBack ? used_ - kLookBack : 0;
+  for (size_t i = used_; i-- > stop;) {
+    Batch& b = pool_[i];
+    if (b.texture == texture && b.clipped == clipped && (!clipped || sameRect(b.clip, clip))) return keep(b);
+    if (std::any_of(b.covers.begin(), b.covers.end(), [&](const Rect& r) { return overlaps(r, cover); })) break;
   }
-  ++batches_;
-  xy_.clear();
-  colors_.clear();
-  uv_.clear();
-  indices_.clear();
+  if (used_ == pool_.size()) pool_.emplace_back();
+  Batch& b = pool_[used_++];
+  b.texture = texture;
+  b.clipped = clipped;
+  b.clip = clip;
+  b.covers.clear();
+  b.xy.clear();
+  b.colors.clear();
+  b.uv.clear();
+  b.indices.clear();
+  return keep(b);
 }
 
 void DrawList::triangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty()) return;
   if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
-  setState(texture);
-  int base = static_cast<int>(colors_.size());
+  // The pixels the triangles may touch: their bounds and one pixel around for smoothing and filtering.
+  float l = vertices[0].pos.x, t = vertices[0].pos.y, r = l, d = t;
   for (const Vertex& v : vertices) {
-    xy_.push_back(v.pos.x);
-    xy_.push_back(v.pos.y);
-    colors_.push_back({channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)});
-    uv_.push_back(v.uv.x);
-    uv_.push_back(v.uv.y);
+    l = std::min(l, v.pos.x);
+    r = std::max(r, v.pos.x);
+    t = std::min(t, v.pos.y);
+    d = std::max(d, v.pos.y);
+  }
+  Batch& b = batchFor(texture, {l - 1, t - 1, r - l + 2, d - t + 2});
+  int base = static_cast<int>(b.colors.size());
+  for (const Vertex& v : vertices) {
+    b.xy.push_back(v.pos.x);
+    b.xy.push_back(v.pos.y);
+    b.colors.push_back({channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)});
+    b.uv.push_back(v.uv.x);
+    b.uv.push_back(v.uv.y);
   }
   if (indices.empty()) {
-    for (int i = 0; i < static_cast<int>(vertices.size()); ++i) indices_.push_back(base + i);
+    for (int i = 0; i < static_cast<int>(vertices.size()); ++i) b.indices.push_back(base + i);
   } else {
-    for (int i : indices) indices_.push_back(base + i);
+    for (int i : indices) b.indices.push_back(base + i);
   }
 }
 
@@ -110,12 +147,10 @@ void DrawList::image(const Texture* texture, const Rect& r, const Rect& uv, cons
 
 void DrawList::pushClip(const Rect& screen) {
   clips_.push_back(clips_.empty() ? screen : clips_.back().intersect(screen));
-  clipChanged_ = true;
 }
 
 void DrawList::popClip() {
   if (!clips_.empty()) clips_.pop_back();
-  clipChanged_ = true;
 }
 
 }  // namespace Lumen::Engine

@@ -1,6 +1,8 @@
 #pragma once
 // The frame's drawing: textured triangles in screen pixels, merged into as few SDL_RenderGeometry calls (batches) as
-// texture and clip changes allow. Everything visible goes through one of these.
+// texture and clip changes allow. Everything visible goes through one of these. A draw joins an earlier batch of its
+// texture and clip when nothing drawn since then covers any of its pixels, so that the picture is the same as when
+// each draw came in order; the batches are submitted at the end of the frame.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -41,20 +43,27 @@ class DrawList {
   SDL_Renderer* renderer() const { return renderer_; }
 
  private:
-  void flush();
-  void setState(const Texture* texture);
+  // Draws of one texture and clip, with the screen rectangles they cover.
+  struct Batch {
+    const Texture* texture = nullptr;
+    bool clipped = false;
+    Rect clip;
+    std::vector<Rect> covers;
+    std::vector<float> xy;
+    struct Rgba8 {
+      uint8_t r, g, b, a;
+    };
+    std::vector<Rgba8> colors;
+    std::vector<float> uv;
+    std::vector<int> indices;
+  };
+  Batch& batchFor(const Texture* texture, const Rect& covers);
+  void submit(const Batch& batch);
 
   SDL_Renderer* renderer_ = nullptr;
-  const Texture* texture_ = nullptr;
   std::vector<Rect> clips_;
-  bool clipChanged_ = false;
-  std::vector<float> xy_;
-  struct Rgba8 {
-    uint8_t r, g, b, a;
-  };
-  std::vector<Rgba8> colors_;
-  std::vector<float> uv_;
-  std::vector<int> indices_;
+  std::vector<Batch> pool_;  // kept across frames for their storage; the first `used_` are this frame's
+  size_t used_ = 0;
   int batches_ = 0;
 };
 

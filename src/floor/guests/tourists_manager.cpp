@@ -188,7 +188,12 @@ void TouristsManager::arrive(WatchArea* area) {
     GameContext& ctx = GameContext::Require();
     GuestQueue* entry = ctx.barberServer ? ctx.barberServer->queue.get() : nullptr;
     if (!entry) throw NullReferenceError("the barber station has no queue for new customers");
-    ctx.SendGustToQueue(*entry, t);
+    // The regular arrivals wait while the line is full; the passengers of a train come all the same, and those who
+    // find the line full look around and go, rather than queue ever further off the floor.
+    if (area != spawnArea.get() && area != tutorialSpawnArea.get() && entry->IsQueueFull())
+      GuestWanderThenLeave(t);
+    else
+      ctx.SendGustToQueue(*entry, t);
     if (!player.GetCustomerAttended(kind)) {
       player.SetCustomerBeanProp(kind, [](CustomerBean& c) { c.attended = true; });
       // The scene's first guest can come before the UI root has registered the windows; the announcement then
