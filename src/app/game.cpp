@@ -47,6 +47,8 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   world_ = std::make_unique<World>();
   world_->addSystem<GameServices>(random_, *prefs_);
   boot_ = &world_->addSystem<BootContext>();
+  if (saveReport_.status == PreferencesOpen::Restored) boot_->saveFound = BootContext::SaveFound::Restored;
+  if (saveReport_.status == PreferencesOpen::Reset) boot_->saveFound = BootContext::SaveFound::Reset;
   // Systems run their frame steps in the order they are added.
   input_ = &world_->addSystem<Input>(setup_.display ? setup_.display->pixelScale() : 1.f);
   layouts_ = &world_->addSystem<Layouts>(*world_, setup_.assets / "layouts");

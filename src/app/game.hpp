@@ -61,7 +61,7 @@ class Game {
   const GameSetup& setup() const { return setup_; }
   // The boot's host answers, the managers of the other layers and what the saving hooks ask of the player state.
   BootContext& boot() const { return *boot_; }
-  // What opening the save found; its message is shown to the player when not empty.
+  // What opening the save found; its message is logged, and the floor tells the player in their language.
   const Engine::PreferencesReport& saveReport() const { return saveReport_; }
 
   // Loads a scene; the game proper begins with "Start". A boot that fails is a GameStartError naming the reason,

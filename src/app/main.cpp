@@ -61,14 +61,12 @@ int main(int argc, char** argv) {
     // it go, which frees the save's lock, and boots a new one from the save in the same window. Rebuilding in
     // place rather than replacing the process keeps the window where the player put it and needs nothing of how
     // the program was started (its path, arguments or working folder).
-    for (bool first = true;; first = false) {
+    for (;;) {
       setup.seed = Engine::Random::freshSeed();
       try {
+        // A save that could not be read is set aside and logged as the game opens it, and the floor tells the
+        // player in their language.
         Game game(setup);
-        // A save that could not be read was set aside; say so before anything else.
-        if (first && !game.saveReport().message.empty())
-          SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Lumen Salon", game.saveReport().message.c_str(),
-                                   display.window());
         game.start("Start");
         Engine::MainLoop loop(game.world(), display, game.input());
         loop.targetFps = game.boot().targetFrameRate;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "bridge/kelm_manager.hpp"
@@ -58,7 +59,8 @@ double readPrice(std::string_view field) {
   std::replace(text.begin(), text.end(), ',', '.');
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
+  // from_chars also reads "nan" and "inf", which no price is.
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
     throw MalformedHostMessage("the price \"" + std::string(field) + "\" is not a number");
   return value;
 }

@@ -25,7 +25,7 @@ int saturatingAdd(int a, int b) {
 }
 }  // namespace
 
-AchieveManager::AchieveManager(Engine::Preferences& prefs, const DataManager& data, const BeanBaseManager& store)
+AchieveManager::AchieveManager(Engine::Preferences& prefs, const DataManager& data, BeanBaseManager& store)
     : prefs_(prefs), data_(data), store_(store) {
   if (Instance && Instance != this) Engine::Log::error("a second AchieveManager was created");
   Instance = this;
@@ -70,6 +70,7 @@ void AchieveManager::LoadBean() {
     const std::string side = std::string(kKey) + BeanBaseManager::kUnreadableSuffix;
     prefs_.setText(side, text);
     Engine::Log::warning("the saved \"{}\" could not be read ({}): kept as \"{}\"", kKey, e.what(), side);
+    store_.NoteUnreadable(kKey);
     Save();
     return;
   }

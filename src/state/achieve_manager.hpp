@@ -38,7 +38,7 @@ class AchieveManager {
   static AchieveManager* Instance;
 
   // Builds the ladders, sets Instance and loads. The store answers the mirrored levels.
-  AchieveManager(Engine::Preferences& prefs, const DataManager& data, const BeanBaseManager& store);
+  AchieveManager(Engine::Preferences& prefs, const DataManager& data, BeanBaseManager& store);
   ~AchieveManager();
   AchieveManager(const AchieveManager&) = delete;
   AchieveManager& operator=(const AchieveManager&) = delete;
@@ -80,7 +80,7 @@ class AchieveManager {
 
   Engine::Preferences& prefs_;
   const DataManager& data_;
-  const BeanBaseManager& store_;
+  BeanBaseManager& store_;
 };
 
 }  // namespace Lumen

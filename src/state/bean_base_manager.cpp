@@ -49,6 +49,19 @@ std::pair<int64_t, int64_t> pairOf(const std::string& text) {
   return {first.value_or(0), second.value_or(0)};
 }
 
+// The level nearest `level` among those the table has for a group (and the level a new game starts it at): a
+// damaged save may hold one beyond them.
+template <class Row>
+int levelInTable(const std::vector<Row>& rows, int level, int seeded) {
+  int lo = seeded, hi = seeded;
+  for (const Row& r : rows) {
+    lo = std::min(lo, r.Level);
+    hi = std::max(hi, r.Level);
+  }
+  return std::clamp(level, lo, hi);
+}
+constexpr std::string_view kNotInTables = "a level or group the tables do not have";
+
 }  // namespace
 
 // Forwarded to the achievements, which live beside the store.
@@ -108,11 +121,18 @@ void BeanBaseManager::LoadSystemCfg() {
 
 void BeanBaseManager::LoadPlayerCurrency() {
   Currency = Lumen::Currency();
-  Currency.SetPlayerGold(readDecimal("PlayerGold", 0));
-  Currency.SetPlayerPrestige(readDecimal("PlayerPrestige", 0));
-  Currency.SetPlayerSilver(readDecimal("PlayerSilver", 200));
-  Currency.SetPlayerGems(readDecimal("PlayerGems", 0));
-  Currency.SetPlayerAdRoll(readDecimal("PlayerAdRoll", 0));
+  // No balance goes below nothing: a negative one is no balance the game wrote.
+  auto balance = [this](const char* key, int64_t fallback) {
+    const int64_t v = readDecimal(key, fallback);
+    if (v >= 0) return v;
+    setAside(key, StoredForm::decimal(v), "a negative balance");
+    return fallback;
+  };
+  Currency.SetPlayerGold(balance("PlayerGold", 0));
+  Currency.SetPlayerPrestige(balance("PlayerPrestige", 0));
+  Currency.SetPlayerSilver(balance("PlayerSilver", 200));
+  Currency.SetPlayerGems(balance("PlayerGems", 0));
+  Currency.SetPlayerAdRoll(balance("PlayerAdRoll", 0));
   Currency.PlayerLoginDay = readInt("PlayerLoginDay", 0);
   Engine::Log::info("PlayerLoginTime str: ----> {}", readText("PlayerLoginTime", ""));
   Currency.PlayerLoginTime = readTime("PlayerLoginTime");
@@ -136,45 +156,91 @@ void BeanBaseManager::dayChange() {
 void BeanBaseManager::LoadGuideBean() {
   const size_t before = unreadable_.size();
   GuideStep = readInt("Guide", 0);
+  // Nor is a step below the first, or an empty one, a step the game wrote: both would restart the tutorial.
+  if (unreadable_.size() == before && prefs().has("Guide")) {
+    const std::string text = readText("Guide", "");
+    if (GuideStep < 0 || text.empty()) setAside("Guide", text, "not a tutorial step");
+  }
   // A step that cannot be read belongs to a player who got as far as saving one: never restart the tutorial, which
   // would wipe the whole save.
   if (unreadable_.size() != before) GuideStep = kFinishedGuideStep;
   FirstAD15 = readInt("Guidead009", 0);
 }
 
+// A record at a level or of a group its table does not have is put back on the table (and told), the other records
+// kept as they are.
 void BeanBaseManager::LoadAdornBean() {
+  const auto text = readJson(beanName(Bean::Adorn));
   loadJson(Bean::Adorn, AdornBeans);
+  bool repaired = false;
   for (const auto& e : data().GetAllAdorns()) {
-    if (AdornBeans.contains(e.key) || e.value.empty()) continue;
+    if (e.value.empty()) continue;
+    if (auto* bean = AdornBeans.find(e.key)) {
+      const Adorn& first = e.value.front();
+      const int level = levelInTable(e.value, bean->AdornLevel(), first.NormalUnlockCost == -1 ? 1 : 0);
+      repaired |= level != bean->AdornLevel() || bean->AdornGroup != e.value.front().Group;
+      if (level != bean->AdornLevel()) bean->SetAdornLevel(level);
+      bean->AdornGroup = e.value.front().Group;
+      continue;
+    }
     const Adorn& first = e.value.front();
     AdornBeans.set(e.key, AdornBean(first.Group, first.NormalUnlockCost == -1 ? 1 : 0).AdornEntity);
   }
+  if (repaired) setAside(beanName(Bean::Adorn), *text, kNotInTables);
 }
 
 void BeanBaseManager::LoadHairBean() {
+  const auto text = readJson(beanName(Bean::Hair));
   loadJson(Bean::Hair, HairBeans);
+  bool repaired = false;
   for (const auto& e : data().GetAllHairs()) {
-    if (HairBeans.contains(e.key) || e.value.empty()) continue;
+    if (e.value.empty()) continue;
+    if (auto* bean = HairBeans.find(e.key)) {
+      const Hair& first = e.value.front();
+      const int level =
+          levelInTable(e.value, bean->HairLevel(), first.PrestigeClaim == -1 && first.OtherClaim == -1 ? 1 : 0);
+      repaired |= level != bean->HairLevel() || bean->HairGroup != e.value.front().Group;
+      if (level != bean->HairLevel()) bean->SetHairLevel(level);
+      bean->HairGroup = e.value.front().Group;
+      continue;
+    }
     const Hair& first = e.value.front();
     HairBeans.set(e.key, HairBean(first.Group, first.PrestigeClaim == -1 && first.OtherClaim == -1 ? 1 : 0).HairEntity);
   }
+  if (repaired) setAside(beanName(Bean::Hair), *text, kNotInTables);
   // The starter hairstyle is always researched.
   if (auto* starter = HairBeans.find("100")) starter->SetHairLevel(1);
 }
 
 void BeanBaseManager::LoadEmployeeBean() {
+  const auto text = readJson(beanName(Bean::Employee));
   loadJson(Bean::Employee, employeeBeans);
+  bool repaired = false;
   for (const auto& e : data().GetAllEmployees()) {
-    if (employeeBeans.contains(e.key) || e.value.empty()) continue;
+    if (e.value.empty()) continue;
     const int group = e.value.front().Group;
+    if (auto* bean = employeeBeans.find(e.key)) {
+      const int level = levelInTable(e.value, bean->EmployeeLevel(), 0);
+      repaired |= level != bean->EmployeeLevel() || bean->EmployeeGroup != group;
+      if (level != bean->EmployeeLevel()) bean->SetEmployeeLevel(level);
+      bean->EmployeeGroup = group;
+      continue;
+    }
     employeeBeans.set(e.key, EmployeeBean(group, 0, group == 1000).EmployeeEntity);
   }
+  if (repaired) setAside(beanName(Bean::Employee), *text, kNotInTables);
 }
 
 void BeanBaseManager::LoadCustomerBean() {
+  const auto text = readJson(beanName(Bean::Customer));
   loadJson(Bean::Customer, Customers);
+  bool repaired = false;
   for (const Customer& row : data().GetAllCustomer()) {
-    if (Customers.contains(id(row.Group))) continue;
+    if (CustomerBean* bean = Customers.find(id(row.Group))) {
+      repaired |= bean->Group != row.Group;
+      bean->Group = row.Group;
+      continue;
+    }
     CustomerBean c;
     c.Group = row.Group;
     const HairBean::Hair* hair = HairBeans.find(id(row.UnlockHair));
@@ -182,6 +248,7 @@ void BeanBaseManager::LoadCustomerBean() {
     c.GUIDEFirst = true;
     Customers.set(id(row.Group), c);
   }
+  if (repaired) setAside(beanName(Bean::Customer), *text, kNotInTables);
 }
 
 void BeanBaseManager::LoadMainTaskBean() {
@@ -274,10 +341,16 @@ void BeanBaseManager::LoadAdvertiseBean() {
 }
 
 void BeanBaseManager::LoadAdvertisingBean() {
+  const auto text = readJson(beanName(Bean::ADLevel));
   loadJson(Bean::ADLevel, AdvertisingBeans);
   const LocalTime t = now();
+  bool repaired = false;
   for (const auto& e : data().GetAllAdvertisings()) {
-    if (auto* bean = AdvertisingBeans.find(e.key)) {
+    if (auto* bean = AdvertisingBeans.find(e.key); bean && !e.value.empty()) {
+      const int level = levelInTable(e.value, bean->Level, 1);
+      repaired |= level != bean->Level || bean->Group != e.value.front().Group;
+      bean->Level = level;
+      bean->Group = e.value.front().Group;
       if (!(bean->TimeShow > t)) {
         bean->TimeShow = {};
         bean->AdvertisingShow = false;
@@ -286,6 +359,7 @@ void BeanBaseManager::LoadAdvertisingBean() {
       AdvertisingBeans.set(e.key, AdvertisingBean{1, e.value.front().Group, 0, {}, false});
     }
   }
+  if (repaired) setAside(beanName(Bean::ADLevel), *text, kNotInTables);
 }
 
 void BeanBaseManager::LoadAppointmentBean() {

@@ -251,6 +251,8 @@ class BeanBaseManager : public PlayerView {
 
   // The keys whose stored text could not be read at the last load, in load order.
   const std::vector<std::string>& UnreadableKeys() const { return unreadable_; }
+  // Another keeper of stored values (the achievements) set one aside: it is told to the player with the rest.
+  void NoteUnreadable(std::string_view key) { unreadable_.emplace_back(key); }
   // The wall-clock time the store reads its due times against; the floor stamps its spawn and tip times with it.
   LocalTime Now() const { return now(); }
 
@@ -273,7 +275,7 @@ class BeanBaseManager : public PlayerView {
   std::string readText(std::string_view key, std::string_view fallback);
   // The stored JSON text, or none when absent or empty.
   std::optional<std::string> readJson(std::string_view key);
-  // Keeps the unreadable text under the side key and logs it.
+  // Keeps the unreadable text under the side key, logs it and removes the key, whose default then reads in its place.
   void setAside(std::string_view key, const std::string& text, std::string_view why);
   void writeFlag(std::string_view key, bool value);
   void writeTime(std::string_view key, LocalTime value);

@@ -14,6 +14,8 @@ LocalTime BeanBaseManager::now() const { return clock_->now(); }
 void BeanBaseManager::setAside(std::string_view key, const std::string& text, std::string_view why) {
   const std::string side = std::string(key) + kUnreadableSuffix;
   prefs_->setText(side, text);
+  // Its default takes its place: absent reads as the same default, so the next start finds nothing to tell.
+  prefs_->remove(key);
   unreadable_.emplace_back(key);
   Engine::Log::warning("the saved \"{}\" could not be read ({}): kept as \"{}\", its default is used", key, why, side);
 }

@@ -182,6 +182,42 @@ TEST_F(StateTest, ValuesThatDoNotParseAreSetAsideAndTheRestLoads) {
   EXPECT_EQ(again.GuideStep, BeanBaseManager::kFinishedGuideStep);
 }
 
+// Values that read but that the game never writes: a level or group beyond the tables, a negative balance, an empty
+// tutorial step.
+TEST_F(StateTest, RecordsTheTablesDoNotHaveAreSetBackAndTold) {
+  const std::string adorn = R"({"100":{"AdornGroup":100,"AdornLevel":99},"200":{"AdornGroup":200,"AdornLevel":1}})";
+  prefs->setText("Adorn", adorn);
+  prefs->setText("Employee", R"({"1000":{"EmployeeGroup":1000,"EmployeeLevel":1},)"
+                             R"("1100":{"EmployeeGroup":1100,"EmployeeLevel":-3}})");
+  prefs->setText("Customer", R"({"300":{"Group":-1,"attended":true,"Unlocked":true}})");
+  prefs->setText("ADLevel", R"({"1":{"Level":2147483647,"Group":1,"ClickNum":4}})");
+  prefs->setText("Guide", "");
+  prefs->setText("PlayerGold", "40");
+  prefs->setText("PlayerGems", "-5");
+
+  BeanManager& s = start();
+  EXPECT_EQ(s.GetAdornLv(100), 2);  // the table's top level
+  EXPECT_EQ(s.GetAdornLv(200), 1);  // the other records as they were
+  EXPECT_EQ(s.GetEmployeeLv(1000), 1);
+  EXPECT_EQ(s.GetEmployeeLv(1100), 0);
+  ASSERT_TRUE(s.Customers.find("300"));
+  EXPECT_EQ(s.Customers.find("300")->Group, 300);
+  EXPECT_TRUE(s.Customers.find("300")->attended);
+  ASSERT_TRUE(s.AdvertisingBeans.find("1"));
+  EXPECT_EQ(s.AdvertisingBeans.find("1")->Level, 2);
+  EXPECT_EQ(s.AdvertisingBeans.find("1")->ClickNum, 4);
+  // An empty tutorial step would restart the tutorial, which wipes the save.
+  EXPECT_EQ(s.GuideStep, BeanBaseManager::kFinishedGuideStep);
+  EXPECT_EQ(s.GetPlayerGold(), 40);
+  EXPECT_EQ(s.GetPlayerGems(), 0);
+  EXPECT_EQ(s.UnreadableKeys(),
+            (std::vector<std::string>{"PlayerGems", "Guide", "Adorn", "Employee", "Customer", "ADLevel"}));
+  EXPECT_EQ(stored("Adorn.unreadable"), adorn);
+  BeanManager& again = restartAt(at(2026, 3, 2, 10, 0, 0));
+  EXPECT_TRUE(again.UnreadableKeys().empty());
+  EXPECT_EQ(again.GetAdornLv(100), 2);
+}
+
 TEST_F(StateTest, DayChange) {
   clock.set(at(2026, 3, 2, 23, 59, 0));
   BeanManager& s = start();

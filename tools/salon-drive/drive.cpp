@@ -19,6 +19,7 @@
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
 #include "probe.hpp"
+#include "sample_saves.hpp"
 
 namespace Lumen::Drive {
 
@@ -122,6 +123,15 @@ void Driver::run(const ScriptLine& line) {
     step(false);
   } else if (c == "away") {
     restart(seconds(line, 0));
+  } else if (c == "sample") {
+    if (a[0] == "visitors")
+      SampleSaves::MeetEveryVisitor();
+    else if (a[0] == "mid")
+      SampleSaves::MidGame();
+    else if (a[0] == "built")
+      SampleSaves::FullyBuilt();
+    else
+      throw LineFailed("sample writes visitors, mid or built, not \"" + a[0] + "\"");
   } else if (c == "set") {
     if (framesSinceBoot_ > 0) throw LineFailed("set writes a preference before the first frame; put it first");
     char* end = nullptr;

@@ -32,7 +32,7 @@ const char* kUsage =
     "                   and key that they and the layouts name, that breaks a content rule)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
     "Lines: wait SECONDS | until PATH [SECONDS] | tap PATH | tap-at X Y | drag X Y X Y | type TEXT\n"
-    "       away SECONDS\n"
+    "       away SECONDS | sample visitors|mid|built (writes that salon into the save; then away)\n"
     "       set KEY VALUE | get KEY | saved KEY VALUE | expect PATH TEXT | tree [PATH] | shot FILE.png\n";
 
 }  // namespace

@@ -13,7 +13,7 @@ const std::map<std::string, std::pair<size_t, size_t>>& arity() {
   static const std::map<std::string, std::pair<size_t, size_t>> table = {
       {"wait", {1, 1}},  {"until", {1, 2}},  {"gone", {1, 2}}, {"tap", {1, 1}},  {"tap-at", {2, 2}},
       {"drag", {4, 4}},  {"type", {1, 1}},   {"away", {1, 1}}, {"set", {2, 2}},  {"get", {1, 1}},
-      {"saved", {2, 2}}, {"expect", {2, 2}}, {"tree", {0, 1}}, {"shot", {1, 1}},
+      {"saved", {2, 2}}, {"expect", {2, 2}}, {"tree", {0, 1}}, {"shot", {1, 1}}, {"sample", {1, 1}},
   };
   return table;
 }

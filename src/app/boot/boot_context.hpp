@@ -71,6 +71,8 @@ struct BootState {
   std::function<bool()> AnyNewYearAdornSelected = [] { return false; };
   std::function<int()> GetPlayerLoginDays = [] { return 1; };
   std::function<bool()> GetplayerNewDay = [] { return false; };
+  // Whether a stored value could not be read at this start (it was set back to its default).
+  std::function<bool()> AnyValueUnreadable = [] { return false; };
   // The localised text of a key; a key without a text comes back as it is.
   std::function<std::string(const std::string&)> GetLanguageTxt = [](const std::string& key) { return key; };
 };
@@ -80,6 +82,10 @@ class BootContext : public Engine::System {
   BootHost host;
   BootManagers managers;
   BootState state;
+  // What opening the save found, set by the game: the floor tells the player when the save was not read whole.
+  enum class SaveFound { Whole, Restored, Reset };
+  SaveFound saveFound = SaveFound::Whole;
+  bool saveNoticeShown = false;  // the floor tells it once a game
   // Set by the boot; the desktop loop follows it.
   int targetFrameRate = 60;
   // Every step's name as the boot ran it, for checking the order.

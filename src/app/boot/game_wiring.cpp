@@ -337,6 +337,7 @@ GameWiringHolder::GameWiringHolder(BootContext& ctx, World& world, const std::fi
   };
   s.GetPlayerLoginDays = [] { return PlayerView::Instance ? PlayerView::Instance->GetPlayerLoginDays() : 1; };
   s.GetplayerNewDay = [] { return BeanManager::Instance && BeanManager::Instance->GetplayerNewDay(); };
+  s.AnyValueUnreadable = [] { return BeanManager::Instance && !BeanManager::Instance->UnreadableKeys().empty(); };
   s.GetLanguageTxt = [](const std::string& key) {
     return DataManager::Instance ? DataManager::Instance->GetLanguageTxt(key) : key;
   };

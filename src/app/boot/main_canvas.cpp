@@ -5,6 +5,7 @@
 #include "app/boot/boot_context.hpp"
 #include "core/game_manager.hpp"
 #include "core/sound/sound_manager.hpp"
+#include "core/widgets/tips.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/log.hpp"
@@ -74,9 +75,26 @@ void MainCanvas::start() {
     if (!shield) throw NullReferenceError("ShieldImage is NUll");
     if (m.RegisterWindow) m.RegisterWindow(*child, *shield);
   }
+  startRoutine(TellSaveFound());
   startRoutine(StartGame());
   startRoutine(ShowTips());
   startRoutine(HideFigner());
+}
+
+Routine MainCanvas::TellSaveFound() {
+  BootContext& ctx = world().system<BootContext>();
+  if (ctx.saveNoticeShown) co_return;
+  const char* key = ctx.saveFound == BootContext::SaveFound::Restored ? "key_save_restored"
+                    : ctx.saveFound == BootContext::SaveFound::Reset  ? "key_save_reset"
+                    : ctx.state.AnyValueUnreadable()                  ? "key_save_part_reset"
+                                                                      : nullptr;
+  if (!key) co_return;
+  ctx.saveNoticeShown = true;
+  // Over the first window the floor opens (a visitor met for the first time), and long enough to read.
+  co_await Seconds{1};
+  Object& toast = Tips::ShowTips(object(), key, 5.f);
+  // Two sentences want more room than a toast's usual line.
+  if (auto* rect = toast.get<RectTransform>()) rect->sizeDelta.y = 220;
 }
 
 Routine MainCanvas::ShowTips() {

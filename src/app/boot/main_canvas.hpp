@@ -3,7 +3,7 @@
 // (the New Year tune while a seasonal decoration is chosen), shows the daily welcome banner, spawns the first
 // comment bubbles and checks for finished appointments once a second; it points the free hand at the first
 // barber chair while the player can afford it. Every press on the screen leaves a small
-// click effect where it landed.
+// click effect where it landed. A save that could not be read whole is told in a toast.
 #include "core/scenes/canvas_m.hpp"
 #include "engine/core/routine.hpp"
 
@@ -22,6 +22,9 @@ class MainCanvas final : public CanvasM {
 
  private:
   Engine::Routine StartGame();
+  // A save that was not read whole is told on the floor, once: restored from its copy, begun anew, or with values
+  // set back.
+  Engine::Routine TellSaveFound();
   // Points the free hand at the first barber chair while the player can pay for it and nothing else guides.
   Engine::Routine ShowTips();
   // Takes the free hand away ten seconds after that chair is built.

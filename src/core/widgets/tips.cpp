@@ -13,14 +13,14 @@ namespace Lumen {
 
 using namespace Engine;
 
-Object& Tips::ShowTips(const std::string& str) {
+Object& Tips::ShowTips(const std::string& str, float staySeconds) {
   auto* manager = UIManagers::Instance;
   if (!manager || !manager->ShieldImage || !manager->ShieldImage->object().parent())
     throw NullReferenceError("CanvasM is NUll");
-  return ShowTips(*manager->ShieldImage->object().parent(), str);
+  return ShowTips(*manager->ShieldImage->object().parent(), str, staySeconds);
 }
 
-Object& Tips::ShowTips(Object& root, const std::string& str) {
+Object& Tips::ShowTips(Object& root, const std::string& str, float staySeconds) {
   World& world = root.world();
   Object& toast = world.system<Layouts>().instantiate(kTemplate, &root);
   auto& rect = RectTransform::of(toast);
@@ -40,7 +40,7 @@ Object& Tips::ShowTips(Object& root, const std::string& str) {
         if (r) r->anchoredPosition.y = y;
       },
       h, kRiseSeconds));
-  s.appendInterval(kStaySeconds);
+  s.appendInterval(staySeconds);
   s.appendCallback([self] {
     if (self) self->destroy();
   });

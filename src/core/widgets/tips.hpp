@@ -14,9 +14,10 @@ class Tips {
   static constexpr const char* kTemplate = "Prefabs/UI/Tips";
   static constexpr float kRiseSeconds = 0.8f;
   static constexpr float kStaySeconds = 0.8f;
-  // Under the main UI root, which is the parent of the windows' shared shield. Returns the toast.
-  static Engine::Object& ShowTips(const std::string& str);
-  static Engine::Object& ShowTips(Engine::Object& root, const std::string& str);
+  // Under the main UI root, which is the parent of the windows' shared shield. Returns the toast; a longer message
+  // may stay longer.
+  static Engine::Object& ShowTips(const std::string& str, float staySeconds = kStaySeconds);
+  static Engine::Object& ShowTips(Engine::Object& root, const std::string& str, float staySeconds = kStaySeconds);
 };
 
 }  // namespace Lumen

@@ -146,6 +146,9 @@ Inspection inspect(const fs::path& file) {
       case SQLITE_FLOAT:
         out.values.emplace(std::move(key), sqlite3_column_double(rows.get(), 1));
         break;
+      // Bytes the game never writes are read as a text, which the reader of that one value then refuses, rather
+      // than losing the whole save to one value.
+      case SQLITE_BLOB:
       case SQLITE_TEXT: {
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1));
         out.values.emplace(std::move(key),
