@@ -69,14 +69,6 @@ std::map<std::string, double> runPhase(const BenchOptions& bench, const std::str
   return figures;
 }
 
-template <class T>
-T* findInWorld(World& world) {
-  for (const auto* roots : {&world.roots(), &world.keptRoots()})
-    for (Object* r : *roots)
-      if (T* t = r->getInChildren<T>(true)) return t;
-  return nullptr;
-}
-
 std::vector<Server*> servers(World& world) {
   std::vector<Server*> found;
   std::function<void(Object&)> walk = [&](Object& o) {
@@ -263,7 +255,7 @@ int bootPhase(int64_t startNs, DriveOptions options, std::ostream& out, std::ost
     ++frames;
     longest = std::max(longest, msSince(startNs) - before);
     if (loaded < 0)
-      if (SceneLoading* l = findInWorld<SceneLoading>(driver.world());
+      if (SceneLoading* l = Probe::component<SceneLoading>(driver.world());
           l && l->loading() && l->loading()->progress() >= 0.9f)
         loaded = msSince(startNs);
     if (switched < 0 && driver.game().scenes().current() == "Main") switched = msSince(startNs);

@@ -29,6 +29,7 @@
 #include "hud/ad_icons/buff_offer.hpp"
 #include "hud/window_parts/shop_section.hpp"
 #include "hud/windows/mini_game/mini_game.hpp"
+#include "probe.hpp"
 #include "sample_saves.hpp"
 #include "state/bean_manager.hpp"
 #include "text_fit.hpp"
@@ -38,14 +39,6 @@ namespace Lumen::Drive {
 using namespace Engine;
 
 namespace {
-
-template <class T>
-T* findInWorld(World& world) {
-  for (const auto* roots : {&world.roots(), &world.keptRoots()})
-    for (Object* r : *roots)
-      if (T* t = r->getInChildren<T>(true)) return t;
-  return nullptr;
-}
 
 // How the gallery opens a window: as the game does, with a context made from the tables and the floor of the
 // running game. A window that is missing here is opened with no context, as its menu button does.
@@ -112,7 +105,7 @@ std::map<std::string, Opener> openers() {
       {"SettingPanel_3", with([](World&) { return std::any(LanguageValueOfCode("ru")); })},
       {"ReservationTaskPanel", with(appointment)},
       {"ReservationGetPanel", with(appointment)},
-      {"TipPanel", with([](World& w) { return std::any(findInWorld<XiaoFeiPanelController>(w)); })},
+      {"TipPanel", with([](World& w) { return std::any(Probe::component<XiaoFeiPanelController>(w)); })},
       {"MiniGameDialogPanel", with([](World&) { return std::any(&prize); })},
       {"MiniGamePanel", with([](World&) { return std::any(&prize); })},
   };

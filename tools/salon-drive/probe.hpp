@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
-
-namespace Lumen::Engine {
-class Object;
-class World;
-}  // namespace Lumen::Engine
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
 
 namespace Lumen::Drive {
 
@@ -25,6 +22,14 @@ struct Probe {
   static bool visible(Engine::Object& object);
   // The first visible object whose path ends with `path` (a name or the end of a path), depth first.
   static Engine::Object* find(Engine::World& world, const std::string& path);
+  // The first component of type T anywhere in the world, shown or not.
+  template <class T>
+  static T* component(Engine::World& world) {
+    for (const auto* roots : {&world.roots(), &world.keptRoots()})
+      for (Engine::Object* r : *roots)
+        if (T* t = r->getInChildren<T>(true)) return t;
+    return nullptr;
+  }
 };
 
 }  // namespace Lumen::Drive
