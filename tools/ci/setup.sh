@@ -9,7 +9,7 @@ LUMEN_PACKAGES=(
   fonts-comfortaa fonts-noto-cjk fonts-noto-core
   libegl-mesa0 libgl1-mesa-dri
 )
-LUMEN_TEST_PACKAGES=(clang-format clang-tidy python3 xvfb xauth x11-utils xdotool imagemagick openjdk-17-jdk-headless)
+LUMEN_TEST_PACKAGES=(clang-format clang-tidy python3 xvfb xauth x11-utils xdotool imagemagick openjdk-17-jdk-headless sqlite3)
 
 lumen_install() {
   local missing=()
