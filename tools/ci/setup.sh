@@ -1,5 +1,8 @@
 # Sourced by ./play and ./test: installs the Debian packages the game builds with, then configures and builds.
 # One list; sudo only when not root; on a machine without apt-get it prints the list and stops.
+# LUMEN_JOBS caps the parallel compile and test jobs (default: every core).
+
+LUMEN_JOBS=${LUMEN_JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 LUMEN_PACKAGES=(
   build-essential cmake ninja-build ccache mold pkg-config git
@@ -30,10 +33,9 @@ lumen_install() {
 }
 
 lumen_build() {  # preset
-  local jobs slim=()
-  jobs=$(nproc 2>/dev/null || echo 4)
+  local slim=()
   # CI machines can be short of disk: full debug information makes the two builds several gigabytes.
   [ -n "${CI:-}" ] && slim=(-DLUMEN_LINE_TABLES=ON)
   cmake --preset "$1" "${slim[@]}" >/dev/null
-  cmake --build --preset "$1" -j "$jobs"
+  cmake --build --preset "$1" -j "$LUMEN_JOBS"
 }
