@@ -11,8 +11,11 @@ LUMEN_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-noto-cjk fonts-noto-core
   libegl-mesa0 libgl1-mesa-dri
+  # The Java host is built where a JDK is found, and that changes the flags of most files: both commands install it,
+  # so that ./play and ./test configure build/ alike and the second does not rebuild what the first built.
+  openjdk-17-jdk-headless
 )
-LUMEN_TEST_PACKAGES=(clang-format clang-tidy python3 xvfb xauth x11-utils xdotool imagemagick openjdk-17-jdk-headless sqlite3)
+LUMEN_TEST_PACKAGES=(clang-format clang-tidy python3 xvfb xauth x11-utils xdotool imagemagick sqlite3)
 
 lumen_install() {
   local missing=()
