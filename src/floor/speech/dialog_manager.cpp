@@ -16,6 +16,7 @@
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourist.hpp"
 #include "floor/speech/dialog_box.hpp"
+#include "floor/stations/haircut_bubble.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
 #include "floor/walking/spine_character.hpp"
@@ -75,7 +76,15 @@ void DialogManager::Create(Object& tran, const std::string& content, float durat
     world().system<ObjectPool>().despawn(o);
     throw NotFoundError("the bubble template " + dialogPrfab + " has no DialogBox");
   }
+  // In front of the other lines, but behind the hairstyle bubbles, which the player taps (a stylist's line about
+  // the waiting guest would otherwise cover the very bubble it asks for).
   o.setAsLastSibling();
+  const std::vector<Object*>& layer = panel->children();
+  for (size_t i = 0; i < layer.size(); ++i)
+    if (layer[i] != &o && layer[i]->get<ChoosehairBubble>()) {
+      o.setSiblingIndex(static_cast<int>(i));
+      break;
+    }
   box->InitDialog(tran, content, duration);
   aliveDialogBox.emplace_back(box);
 }
