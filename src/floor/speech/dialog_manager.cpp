@@ -16,7 +16,6 @@
 #include "floor/guests/guest_queue.hpp"
 #include "floor/guests/tourist.hpp"
 #include "floor/speech/dialog_box.hpp"
-#include "floor/stations/haircut_bubble.hpp"
 #include "floor/stations/server.hpp"
 #include "floor/stations/service.hpp"
 #include "floor/walking/spine_character.hpp"
@@ -76,15 +75,16 @@ void DialogManager::Create(Object& tran, const std::string& content, float durat
     world().system<ObjectPool>().despawn(o);
     throw NotFoundError("the bubble template " + dialogPrfab + " has no DialogBox");
   }
-  // In front of the other lines, but behind the hairstyle bubbles, which the player taps (a stylist's line about
-  // the waiting guest would otherwise cover the very bubble it asks for).
-  o.setAsLastSibling();
-  const std::vector<Object*>& layer = panel->children();
-  for (size_t i = 0; i < layer.size(); ++i)
-    if (layer[i] != &o && layer[i]->get<ChoosehairBubble>()) {
-      o.setSiblingIndex(static_cast<int>(i));
-      break;
-    }
+  // In front of the lines before it, but behind everything else in the layer: the hairstyle bubbles, fingers and
+  // progress bars the player reads and taps (a stylist's line about the waiting guest would otherwise cover the very
+  // bubble it asks for).
+  int behind = 0, index = 0;
+  for (const Object* other : panel->children()) {
+    if (other == &o) continue;
+    ++index;
+    if (other->activeSelf() && other->get<DialogBox>()) behind = index;
+  }
+  o.setSiblingIndex(behind);
   box->InitDialog(tran, content, duration);
   aliveDialogBox.emplace_back(box);
 }
