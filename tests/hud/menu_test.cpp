@@ -361,6 +361,17 @@ TEST_F(HudTest, EveryRightTileAtOnceStaysClearOfTheOthersAndThePromotion) {
     const Rect r = RectTransform::of(a).screenRect().intersect(RectTransform::of(b).screenRect());
     return r.w > 0 && r.h > 0;
   };
+  // The right column is one straight line of tiles, the offers one beside it.
+  auto middle = [](Object& o) {
+    const Rect r = RectTransform::of(o).screenRect();
+    return r.x + r.w / 2;
+  };
+  const float column = middle(*hud->find("RightMenu2/ShopIcon"));
+  for (Object* t : tiles) {
+    if (t->parent()->name() != "Offers") {
+      EXPECT_NEAR(middle(*t), column, 1) << t->name();
+    }
+  }
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     if (!tiles[i]->activeInHierarchy()) continue;
     for (const char* promotion : {"BottomMenu/AdvertiseClick", "BottomMenu/Advertise", "BottomMenu/AdvertiseIcon"})
