@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bridge/vexo_bridge.hpp"
 #include "core/widgets/red_dot_node.hpp"
 #include "core/windows/ui_managers.hpp"
 #include "core/windows/windows.hpp"
@@ -31,6 +32,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_events.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "floor/yard/area_locks.hpp"
 #include "floor/yard/garbage.hpp"
 #include "probe.hpp"
 #include "state/bean_manager.hpp"
@@ -234,7 +236,8 @@ class Bot {
       inWindow(*top);
       return;
     }
-    window_.clear();
+    windowTaps_.clear();
+    tapped_.clear();
     onFloor();
   }
 
@@ -282,14 +285,10 @@ class Bot {
 
   void inWindow(Windows& w) {
     const std::string name = w.object().name();
-    if (name != window_) {
-      window_ = name;
-      windowTaps_ = 0;
-      tapped_.clear();
-    }
-    if (!shutsAtOnce(name) && windowTaps_ < kWindowActions) {
-      if (auto choice = bestIn(w.object())) {
-        ++windowTaps_;
+    // The caps hold until the floor shows again, so that two windows that open each other cannot hold the player.
+    if (!shutsAtOnce(name) && windowTaps_[name] < kWindowActions) {
+      if (auto choice = bestIn(w.object(), name)) {
+        ++windowTaps_[name];
         ++tapped_[choice->first];
         usefulTap_ = true;
         tapPoint(choice->second, name + "/" + choice->first->name());
@@ -300,7 +299,7 @@ class Bot {
   }
 
   // The button the player wants most in the window, with where to tap it.
-  std::optional<std::pair<Object*, Vec2>> bestIn(Object& root) {
+  std::optional<std::pair<Object*, Vec2>> bestIn(Object& root, const std::string& window) {
     std::optional<std::pair<Object*, Vec2>> best;
     int bestScore = 0;
     const Sprite* play = playIcon();
@@ -310,23 +309,18 @@ class Bot {
       if (auto* b = o.get<Button>(); b && b->isInteractable() && !closes(o.name())) {
         int score = want(o.name());
         if (hasRedDot(o)) score = std::max(score, 7);
-        const bool advert = play && showsSprite(o, play);
+        const bool advert = (play && showsSprite(o, play)) || adButtons_.count(window + "/" + o.name());
         if (advert) score = adverts_ < kAdvertsADay ? std::max(score, 4) : 0;
         score -= 3 * tapped_[&o];
         if (score > bestScore)
           if (auto p = reachable(o)) {
             bestScore = score;
             best = std::pair{&o, *p};
-            bestIsAdvert_ = advert;
           }
       }
       for (Object* c : o.children()) walk(*c);
     };
     walk(root);
-    if (best && bestIsAdvert_) {
-      ++adverts_;
-      ++advertsAll_;
-    }
     return best;
   }
 
@@ -379,6 +373,18 @@ class Bot {
         lastGoal_ = played_;
         if (tapObject(*goal, "goal")) return;
       }
+    }
+    // The closed back yard and perfume quarter, tapped now and then to see what opening them asks.
+    if (played_ - lastLock_ > 60) {
+      lastLock_ = played_;
+      FencedArea* locks[] = {Probe::component<BackYardLock>(world), Probe::component<XiangShuiLock>(world)};
+      for (FencedArea* lock : locks)
+        if (lock && lock->isLocked && lock->object().activeInHierarchy())
+          // The lock is a collider over its boarded door or gate, which is what the player sees and taps.
+          if (auto r = lock->sp ? Probe::screenRect(*lock->sp) : std::nullopt) {
+            Vec2 p{r->x + r->w / 2, r->y + r->h / 2};
+            if (Probe::targetAt(world, p) == &lock->object() && tapPoint(p, "lock " + lock->object().name())) return;
+          }
     }
     // A menu button with a red dot, each at most every half minute (the dot may stand for what cannot be paid).
     for (const char* icon : {"BottomMenu/AdornIcon", "BottomMenu/HairIcon", "BottomMenu/EmployeeIcon",
@@ -484,9 +490,18 @@ class Bot {
     last_ = what;
     if (what != "promote") history_.push_back(fmt::format("{} {} at {:.0f},{:.0f}", clock(played_), what, p.x, p.y));
     if (history_.size() > 40) history_.pop_front();
+    const uint64_t before = advertsStarted();
     driver_->run(fmt::format("tap-at {} {}", p.x, p.y));
+    // An advert the tap started counts, and its button is known from now on (not all show the play mark).
+    if (uint64_t n = advertsStarted() - before) {
+      adverts_ += static_cast<int>(n);
+      advertsAll_ += static_cast<int>(n);
+      adButtons_.insert(what);
+    }
     return true;
   }
+
+  static uint64_t advertsStarted() { return VexoBridge::Instance ? VexoBridge::Instance->advertsStarted() : 0; }
 
   static bool hasRedDot(Object& o) {
     if (auto* d = o.get<RedDotNode>(); d && d->isShow && o.activeInHierarchy()) return true;
@@ -545,13 +560,15 @@ class Bot {
   std::unique_ptr<Driver> driver_;
   std::vector<Milestone> milestones_;
   int day_ = 1, sitting_ = 0;
-  float played_ = 0, lastGain_ = 0, longestWait_ = 0, guideSince_ = 0, lastGoal_ = -100;
+  float played_ = 0, lastGain_ = 0, longestWait_ = 0, guideSince_ = 0, lastGoal_ = -100, lastLock_ = 0;
   int64_t digest_ = 0;
-  bool usefulTap_ = false, sawGarbage_ = false, bestIsAdvert_ = false;
-  int guideTaps_ = 0, adverts_ = 0, advertsAll_ = 0, windowTaps_ = 0, closeTaps_ = 0;
+  bool usefulTap_ = false, sawGarbage_ = false;
+  int guideTaps_ = 0, adverts_ = 0, advertsAll_ = 0, closeTaps_ = 0;
   uint64_t taps_ = 0;
   int goal_ = -1, goalDay_ = 1;
-  std::string window_, last_;
+  std::string last_;
+  std::map<std::string, int> windowTaps_;
+  std::set<std::string> adButtons_;
   std::deque<std::string> history_;
   std::map<Object*, int> tapped_;
   std::map<std::string, int> handTaps_;
