@@ -15,6 +15,28 @@
 namespace Lumen {
 using namespace bean_store;
 
+namespace {
+
+// The tutorial unlocks one building and researches one hairstyle, and hires nobody: a salon with more than that is
+// past it.
+bool pastTheTutorial(const DataManager& data, const AdornMap& adorns, const HairMap& hairs,
+                     const EmployeeMap& employees) {
+  int buildings = 0, hairstyles = 0;
+  for (const auto& e : data.GetAllAdorns())
+    if (const auto* bean = e.value.empty() ? nullptr : adorns.find(e.key))
+      buildings += std::max(0, bean->AdornLevel() - (e.value.front().NormalUnlockCost == -1 ? 1 : 0));
+  for (const auto& e : data.GetAllHairs())
+    if (const auto* bean = e.value.empty() || e.key == "100" ? nullptr : hairs.find(e.key)) {
+      const Hair& first = e.value.front();
+      hairstyles += std::max(0, bean->HairLevel() - (first.PrestigeClaim == -1 && first.OtherClaim == -1 ? 1 : 0));
+    }
+  bool hired = false;
+  for (const auto& [group, bean] : employees) hired |= bean.EmployeeLevel() > 0;
+  return buildings > 1 || hairstyles > 1 || hired;
+}
+
+}  // namespace
+
 BeanBaseManager::BeanBaseManager(const StoreSetup& setup)
     : prefs_(setup.prefs),
       clock_(setup.clock),
@@ -45,6 +67,12 @@ void BeanBaseManager::LoadBean() {
   LoadAdornBean();
   LoadHairBean();
   LoadEmployeeBean();
+  // A tutorial step below the end beside a salon plainly past the tutorial is a damaged step, not an unfinished
+  // tutorial, whose restart would wipe the whole salon: the step is set aside and the tutorial counts as done.
+  if (GuideStep < kFinishedGuideStep && pastTheTutorial(data(), AdornBeans, HairBeans, employeeBeans)) {
+    setAside("Guide", readText("Guide", ""), "a tutorial step behind the salon");
+    GuideStep = kFinishedGuideStep;
+  }
   LoadCustomerBean();
   LoadMainTaskBean();
   LoadDailyTaskBean();
