@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -34,6 +33,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "floor/yard/area_locks.hpp"
 #include "floor/yard/garbage.hpp"
+#include "hud/window_parts/advert_choice.hpp"
 #include "probe.hpp"
 #include "state/bean_manager.hpp"
 #include "tutorial/guide_manager.hpp"
@@ -115,7 +115,7 @@ struct Milestone {
 class Bot {
  public:
   Bot(int days, const DriveOptions& o, std::ostream& out, std::ostream& err)
-      : days_(days), options_(o), out_(out), err_(err), random_(o.seed) {
+      : days_(days), options_(o), out_(out), err_(err) {
     options_.scene = "Start";
     options_.now = "2026-03-02 09:00:00";
     milestones_ = {
@@ -167,12 +167,8 @@ class Bot {
     }
     out_ << fmt::format("bot: longest wait with nothing bought or claimed in the first 15 minutes: {:.0f} s\n",
                         longestWait_);
-    int missing = 0;
     for (auto& m : milestones_)
-      if (!m.done) {
-        out_ << "bot: not reached: " << m.name << "\n";
-        ++missing;
-      }
+      if (!m.done) out_ << "bot: not reached: " << m.name << "\n";
     out_ << fmt::format("bot: {} days played (seed {}), {} taps, {} adverts, main task {}\n", std::min(day_, days_),
                         options_.seed, taps_, advertsAll_, store().GetCurrentMainTask());
     return 0;
@@ -199,7 +195,9 @@ class Bot {
       driver_->runFor(kTick);
       played_ += kTick;
       for (auto& e : driver_->takeErrors()) throw BotFailed("the game logged an error: " + e);
-      if (worth() != digest_ && usefulTap_) lastGain_ = played_;
+      // What a tap bought or claimed may land a moment later (coins fly to the counter first).
+      if (usefulTap_) usefulUntil_ = played_ + 3;
+      if (worth() != digest_ && played_ <= usefulUntil_) lastGain_ = played_;
       if (played_ <= kSitting) longestWait_ = std::max(longestWait_, played_ - lastGain_);
       usefulTap_ = false;
       milestones();
@@ -246,7 +244,6 @@ class Bot {
   bool guided() {
     GuideManager* g = GuideManager::Instance;
     if (!g) return false;
-    const bool running = g->RunGuide || g->RunWeakGuide;
     GuidePanel* panel = g->GuidePanel.get();
     if (panel && panel->object().activeInHierarchy()) {
       // The dialog first: its tap moves the hint on.
@@ -270,7 +267,6 @@ class Bot {
         throw BotFailed(fmt::format("the tutorial (step {}) took no tap for {:g} s", g->GuideStep(), kGuideStuck));
       return true;
     }
-    (void)running;
     return false;
   }
   bool guideTook() {
@@ -309,7 +305,8 @@ class Bot {
       if (auto* b = o.get<Button>(); b && b->isInteractable() && !closes(o.name())) {
         int score = want(o.name());
         if (hasRedDot(o)) score = std::max(score, 7);
-        const bool advert = (play && showsSprite(o, play)) || adButtons_.count(window + "/" + o.name());
+        const bool advert =
+            (play && showsSprite(o, play)) || isAdvertChoice(o) || adButtons_.count(window + "/" + o.name());
         if (advert) score = adverts_ < kAdvertsADay ? std::max(score, 4) : 0;
         score -= 3 * tapped_[&o];
         if (score > bestScore)
@@ -486,6 +483,8 @@ class Bot {
   bool tapPoint(Vec2 p, const std::string& what) {
     Vec2 s = screen();
     if (p.x < 0 || p.y < 0 || p.x >= s.x || p.y >= s.y) return false;
+    // A tap known to start an advert waits for tomorrow once the day's adverts are watched.
+    if (adverts_ >= kAdvertsADay && adButtons_.count(what)) return false;
     ++taps_;
     last_ = what;
     if (what != "promote") history_.push_back(fmt::format("{} {} at {:.0f},{:.0f}", clock(played_), what, p.x, p.y));
@@ -513,6 +512,12 @@ class Bot {
   const Sprite* playIcon() {
     if (!playIcon_) playIcon_ = &driver_->world().system<SpriteLibrary>().get("ui/icon_play");
     return playIcon_;
+  }
+  // The advert button of an advert-or-ticket choice above it.
+  static bool isAdvertChoice(Object& o) {
+    for (Object* up = &o; up; up = up->parent())
+      if (auto* c = up->get<AdvertChoice>(); c && c->advertButton.get() == &o) return true;
+    return false;
   }
   static bool showsSprite(Object& o, const Sprite* sprite) {
     if (auto* g = o.get<Image>(); g && g->sprite() == sprite) return true;
@@ -556,11 +561,11 @@ class Bot {
   DriveOptions options_;
   std::ostream& out_;
   std::ostream& err_;
-  std::mt19937_64 random_;
   std::unique_ptr<Driver> driver_;
   std::vector<Milestone> milestones_;
   int day_ = 1, sitting_ = 0;
-  float played_ = 0, lastGain_ = 0, longestWait_ = 0, guideSince_ = 0, lastGoal_ = -100, lastLock_ = 0;
+  float played_ = 0, lastGain_ = 0, usefulUntil_ = 0, longestWait_ = 0, guideSince_ = 0, lastGoal_ = -100,
+        lastLock_ = 0;
   int64_t digest_ = 0;
   bool usefulTap_ = false, sawGarbage_ = false;
   int guideTaps_ = 0, adverts_ = 0, advertsAll_ = 0, closeTaps_ = 0;
