@@ -229,7 +229,7 @@ class Bot {
   void act() {
     if (guided()) return;
     guideTaps_ = 0;
-    Windows* top = topWindow();
+    Windows* top = Driver::frontWindow();
     if (top) {
       inWindow(*top);
       return;
@@ -524,17 +524,6 @@ class Bot {
     for (Object* c : o.children())
       if (c->activeInHierarchy() && showsSprite(*c, sprite)) return true;
     return false;
-  }
-
-  static Windows* topWindow() {
-    if (!UIManagers::Instance) return nullptr;
-    Windows* top = nullptr;
-    for (auto& [name, w] : UIManagers::Instance->UIList)
-      if (w && w->IsShow() &&
-          (!top || (w->object().parent() == top->object().parent() &&
-                    w->object().siblingIndex() > top->object().siblingIndex())))
-        top = w.get();
-    return top;
   }
 
   void fail(const std::string& what) {

@@ -11,6 +11,8 @@
 
 #include "app/assets.hpp"
 #include "app/game.hpp"
+#include "core/windows/ui_managers.hpp"
+#include "core/windows/windows.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scenes.hpp"
 #include "engine/core/world.hpp"
@@ -63,6 +65,17 @@ Driver::~Driver() {
 }
 
 World& Driver::world() { return game_->world(); }
+
+Windows* Driver::frontWindow() {
+  if (!UIManagers::Instance) return nullptr;
+  Windows* front = nullptr;
+  for (auto& [name, w] : UIManagers::Instance->UIList)
+    if (w && w->IsShow() &&
+        (!front || (w->object().parent() == front->object().parent() &&
+                    w->object().siblingIndex() > front->object().siblingIndex())))
+      front = w.get();
+  return front;
+}
 
 std::vector<std::string> Driver::takeErrors() { return std::exchange(errors_, {}); }
 

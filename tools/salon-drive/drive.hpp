@@ -15,7 +15,8 @@
 
 namespace Lumen {
 class Game;
-}
+class Windows;
+}  // namespace Lumen
 namespace Lumen::Engine {
 class Display;
 class Object;
@@ -67,6 +68,8 @@ class Driver {
   Engine::World& world();
   // The errors the game logged since the last call, which clears them.
   std::vector<std::string> takeErrors();
+  // The shown window in front (each one shown goes to the front of its siblings), or null.
+  static Windows* frontWindow();
 
  private:
   void boot();

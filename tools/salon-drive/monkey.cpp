@@ -348,7 +348,7 @@ class Monkey {
       for (Object* c : o.children()) walk(*c);
     };
     // Over a window that dims the floor only the window, the shield and the tutorial's panel can take a tap.
-    Windows* top = topWindow();
+    Windows* top = Driver::frontWindow();
     if (top && !top->RunWithoutShield && top->ShieldImage) {
       walk(top->object());
       walk(top->ShieldImage->object());
@@ -408,7 +408,7 @@ class Monkey {
       driver_->runFor(0.6f);
       check();
       if (guided()) return;
-      Windows* shown = topWindow();
+      Windows* shown = Driver::frontWindow();
       if (!shown) return;
       if (taps == kCloseTaps)
         throw MonkeyFailed(fmt::format("{} taps on close buttons did not lead back to the floor; {} is still shown",
@@ -425,7 +425,7 @@ class Monkey {
         driver_->runFor(1);
         check();
         if (guided()) return;
-        shown = topWindow();
+        shown = Driver::frontWindow();
         if (!shown) return;
         ways = closePoints(*shown);
       }
@@ -445,18 +445,6 @@ class Monkey {
       count("close");
       line(fmt::format("tap-at {} {}", p.x, p.y));
     }
-  }
-
-  // The shown window in front (each one shown goes to the front of its siblings), or null.
-  static Windows* topWindow() {
-    if (!UIManagers::Instance) return nullptr;
-    Windows* top = nullptr;
-    for (auto& [name, w] : UIManagers::Instance->UIList)
-      if (w && w->IsShow() &&
-          (!top || (w->object().parent() == top->object().parent() &&
-                    w->object().siblingIndex() > top->object().siblingIndex())))
-        top = w.get();
-    return top;
   }
 
   // Where a tap may close the window, the likeliest first: the close or cancel buttons of what is open inside it
