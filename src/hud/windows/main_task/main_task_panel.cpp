@@ -140,7 +140,9 @@ void MainTaskPanel::OnGetClick() {
     }
   }
   UpdateUI();
-  if (store.GetMainTaskFinish(currentTask)) return;
+  // The task now shown: past the last goal that is still the last one, claimed, and there is no next task to send
+  // the player to.
+  if (store.GetMainTaskFinish(mainTask->ID)) return;
   close();
   if (weakGuide())
     GuideManager::Instance->ShowDialog(nullptr, "key_BuChong_15", 2, 0, 1, 0, [] {

@@ -115,6 +115,8 @@ TEST_F(MainTaskWindowsTest, PastTheLastGoalTheWindowKeepsTheLastOneAndPaysNothin
   EXPECT_EQ(store->GetCurrentMainTask(), 4);
   const int64_t gold = store->GetPlayerGold();
   ui.run(0.5f);
+  // No next task: the window stays on the last one rather than closing towards a task button with nothing behind it.
+  EXPECT_EQ(shownWindow(), "MainTaskPanel");
   open();
   EXPECT_EQ(text("NameBg/Name"), "key_t3");
   panel->OnGetClick();
