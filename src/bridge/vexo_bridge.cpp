@@ -89,6 +89,7 @@ void VexoBridge::TryPlayRewardAd(AdsPage page, Complete complete, std::function<
   tempAdsPage_ = page;
   if (start) start();
   Log::info("ShowRewardAD");
+  ++advertsStarted_;
   ShowRewardAd(std::move(complete), "");
 }
 

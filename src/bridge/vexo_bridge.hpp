@@ -97,6 +97,8 @@ class VexoBridge : public Engine::Component {
   // The advert network the host last reported.
   std::string platformName;
   AdsPage tempAdsPage() const { return tempAdsPage_; }
+  // The rewarded adverts started since the bridge was made (the player bot keeps to its daily number by it).
+  uint64_t advertsStarted() const { return advertsStarted_; }
 
   // What the bridge asks of the windows and the sound, set by the boot: a toast by localisation key, and playing
   // the last music again from its start. Unset, they only log.
@@ -118,6 +120,7 @@ class VexoBridge : public Engine::Component {
   Engine::Preferences& prefs_;
   KelmManager& analytics_;
   const BridgeSettings& settings_;
+  uint64_t advertsStarted_ = 0;
   AdsPage tempAdsPage_ = AdsPage::tip_box;
   // Messages posted from other threads check this before touching the bridge.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -109,12 +109,12 @@ void MenuPanel::start() {
   newYearAdorn = child(self, "LeftMenu/SubLeftMenu/NewYearAdorn");
   EggCDtime = child(self, "LeftMenu/SubLeftMenu/PlayEggIcon/Badge/CDtime");
   EggCount = child(self, "LeftMenu/SubLeftMenu/PlayEggIcon/Badge/Count/Txt");
-  MuchRich = child(self, "RightMenu/MuchRich");
-  XianShi = child(self, "RightMenu/XianShi");
-  GaoFeng = child(self, "RightMenu/GaoFeng");
-  MeiRong = child(self, "RightMenu/MeiRong");
-  FangSong = child(self, "RightMenu/FangSong");
-  WuWei = child(self, "RightMenu/WuWei");
+  MuchRich = child(self, "RightMenu/Offers/MuchRich");
+  XianShi = child(self, "RightMenu/Offers/XianShi");
+  GaoFeng = child(self, "RightMenu/Offers/GaoFeng");
+  MeiRong = child(self, "RightMenu/Offers/MeiRong");
+  FangSong = child(self, "RightMenu/Offers/FangSong");
+  WuWei = child(self, "RightMenu/Offers/WuWei");
   Barber = child(self, "RightMenu/Barber");
   isOut = false;
 

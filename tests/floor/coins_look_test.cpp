@@ -44,34 +44,55 @@ bool near(uint32_t got, uint32_t want) {
     if (std::abs(static_cast<int>((got >> shift) & 0xff) - static_cast<int>((want >> shift) & 0xff)) > 24) return false;
   return true;
 }
+// The floor's drawing, text, layout and pool systems over a phone-shaped screen, with the real art.
+struct LookWorld {
+  Testing::Screen s{540, 960};
+  World& w = *s.world;
+  SimulatedClock clk{LocalTime{}};
+  char dir[32] = "/tmp/lumen-pickups-XXXXXX";
+  Preferences::Opening opened = Preferences::open(mkdtemp(dir), clk);
+  Random rng{3};
+  Layouts* layouts = nullptr;
+  WorldPass* pass = nullptr;
+
+  LookWorld() {
+    w.addSystem<GameServices>(rng, *opened.store);
+    layouts = &w.addSystem<Layouts>(w, LUMEN_SOURCE_DIR "/assets/layouts");
+    auto& sprites = w.addSystem<SpriteLibrary>(*s.renderer, LUMEN_SOURCE_DIR "/assets/art");
+    sprites.setDensity(0.5f);
+    pass = &w.addSystem<WorldPass>(w, *s.renderer);
+    w.addSystem<Colliders>(w, *s.input, [p = pass] { return p->view(); });
+    w.addSystem<TextEngine>(s.renderer, LUMEN_SOURCE_DIR "/assets/fonts");
+    auto& ui = w.addSystem<UiSystem>(w);
+    ui.spriteResolver = [&sprites](const std::string& name) { return &sprites.get(name); };
+    ui.worldView = [p = pass] { return p->view(); };
+    w.addSystem<Tweens>(w);
+    w.addSystem<ObjectPool>(w, *layouts);
+    w.addSystem<Skeletons>(w, LUMEN_SOURCE_DIR "/assets/skeletons", spritesFrom(sprites));
+    registerRenderTypes(*layouts);
+    registerUiTypes(*layouts);
+    registerPhysicsTypes(*layouts);
+    registerAnimTypes(*layouts);
+    registerFloorTypes(*layouts);
+  }
+  ~LookWorld() {
+    s.world->clearScene();
+    std::filesystem::remove_all(dir);
+  }
+  void build(const char* scene) {
+    layouts->build(*LayoutDocument::parse(scene, "look.xml"));
+    s.frame();
+  }
+};
+
 }  // namespace
 
 TEST(FloorPickupsDrawn, CoinsLandBubblesReadAndIconsReachTheirCounter) {
-  Testing::Screen s(540, 960);
-  World& w = *s.world;
-  SimulatedClock clk(LocalTime{});
-  char dir[] = "/tmp/lumen-pickups-XXXXXX";
-  auto opened = Preferences::open(mkdtemp(dir), clk);
-  Random rng(3);
-  w.addSystem<GameServices>(rng, *opened.store);
-  auto& layouts = w.addSystem<Layouts>(w, LUMEN_SOURCE_DIR "/assets/layouts");
-  auto& sprites = w.addSystem<SpriteLibrary>(*s.renderer, LUMEN_SOURCE_DIR "/assets/art");
-  sprites.setDensity(0.5f);
-  auto& pass = w.addSystem<WorldPass>(w, *s.renderer);
-  w.addSystem<Colliders>(w, *s.input, [&pass] { return pass.view(); });
-  w.addSystem<TextEngine>(s.renderer, LUMEN_SOURCE_DIR "/assets/fonts");
-  auto& ui = w.addSystem<UiSystem>(w);
-  ui.spriteResolver = [&sprites](const std::string& name) { return &sprites.get(name); };
-  ui.worldView = [&pass] { return pass.view(); };
-  w.addSystem<Tweens>(w);
-  w.addSystem<ObjectPool>(w, layouts);
-  w.addSystem<Skeletons>(w, LUMEN_SOURCE_DIR "/assets/skeletons", spritesFrom(sprites));
-  registerRenderTypes(layouts);
-  registerUiTypes(layouts);
-  registerPhysicsTypes(layouts);
-  registerAnimTypes(layouts);
-  registerFloorTypes(layouts);
-  auto doc = LayoutDocument::parse(R"(<Scene>
+  LookWorld look;
+  Testing::Screen& s = look.s;
+  World& w = look.w;
+  WorldPass& pass = *look.pass;
+  look.build(R"(<Scene>
   <Object name="Camera"><VirtualCamera size="4.5"/><Camera size="4.5"/></Object>
   <Object name="Tiles" pos="-6,-9"><Sprite sprite="playground/floor" mode="tiled" size="12,16" layer="-10"/></Object>
   <Object name="Ann" pos="-0.6,-1.5"><Skeleton data="people/person" animation="daiji"/></Object>
@@ -83,10 +104,7 @@ TEST(FloorPickupsDrawn, CoinsLandBubblesReadAndIconsReachTheirCounter) {
   <Object name="HUD"><Canvas referenceResolution="1080,1920" match="0.5"/><RectTransform anchors="stretch"/>
     <Object name="Silver"><RectTransform anchor="0,1" pivot="0,1" position="40,-40" size="90,90"/><Image sprite="ui/icon_silver"/></Object>
   </Object>
-</Scene>)",
-                                   "look.xml");
-  layouts.build(*doc);
-  s.frame();
+</Scene>)");
   DialogManager::Instance->stopAllRoutines();  // no tables here for the chatter
   auto* thrower = CoinThrower::Instance;
   thrower->ThrowCoin(10, "200", {0.5f, -0.3f, 0}, true);
@@ -150,6 +168,46 @@ TEST(FloorPickupsDrawn, CoinsLandBubblesReadAndIconsReachTheirCounter) {
   }
   EXPECT_LT(nearest, 30);  // the icons end over their counter, then go back to the pool
   EXPECT_EQ(w.system<ObjectPool>().liveCount("Prefabs/Floor/Pickups/FlyIcon"), 0u);
-  s.world->clearScene();
-  std::filesystem::remove_all(dir);
+}
+
+// A bubble over a guest beside a column of screen buttons keeps out from under the buttons, its tail still over the
+// head; below the column, or with the column hidden, it keeps only to the screen.
+TEST(FloorPickupsDrawn, BubblesKeepClearOfTheButtonColumns) {
+  LookWorld look;
+  World& w = look.w;
+  look.build(R"(<Scene>
+  <Object name="Camera"><VirtualCamera size="7.5"/><Camera size="7.5"/></Object>
+  <Object name="Ann" pos="-2.5,-1"/>
+  <Object name="Bob" pos="-2.5,-5"/>
+  <Object name="SceneUI" scale="0.01"><Canvas mode="world"/><RectTransform size="0,0"/></Object>
+  <Object name="Context"><GameContext sceneUIPanel="../SceneUI"/></Object>
+  <Object name="Dialogs"><DialogManager/></Object>
+  <Object name="HUD"><Canvas referenceResolution="1080,1920" match="0.5"/><RectTransform anchors="stretch"/>
+    <Object name="LeftMenu"><RectTransform anchorMin="0,0" anchorMax="0,1" pivot="0,0.5" size="160,0"/>
+      <Object name="Icon"><RectTransform anchor="0,1" pivot="0,1" position="0,-200" size="160,900"/><Image sprite="ui/icon_silver"/></Object>
+    </Object>
+  </Object>
+</Scene>)");
+  DialogManager::Instance->stopAllRoutines();
+  const Rect column = w.find("HUD/LeftMenu/Icon")->require<RectTransform>().screenRect();
+  auto bubbleOver = [&](const char* who) {
+    DialogManager::Instance->Create(*w.find(who), "Something bold!", 30);
+    look.s.frame();
+    for (auto& b : DialogManager::Instance->aliveDialogBox)
+      if (b && b->follow.get() == w.find(who)) return b.get();
+    throw std::runtime_error(std::string("no bubble over ") + who);
+  };
+  DialogBox* ann = bubbleOver("Ann");
+  const Rect beside = ann->object().require<RectTransform>().screenRect();
+  EXPECT_GE(beside.x, column.x + column.w);
+  const Rect tail = ann->object().find("Tail")->require<RectTransform>().screenRect();
+  const float head = look.pass->view().toScreen({-2.5f, 0}).x;
+  EXPECT_NEAR(tail.x + tail.w / 2, head, 2);
+  const Rect below = bubbleOver("Bob")->object().require<RectTransform>().screenRect();
+  EXPECT_LT(below.x, column.x + column.w);
+  EXPECT_GE(below.x, 0);
+  w.find("HUD/LeftMenu")->setActive(false);
+  const Rect open = bubbleOver("Ann")->object().require<RectTransform>().screenRect();
+  EXPECT_LT(open.x, column.x + column.w);
+  EXPECT_GE(open.x, 0);
 }

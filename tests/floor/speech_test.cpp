@@ -7,6 +7,7 @@
 #include "engine/ui/text.hpp"
 #include "floor/speech/dialog_box.hpp"
 #include "floor/speech/dialog_manager.hpp"
+#include "floor/stations/haircut_bubble.hpp"
 #include "floor/walking/spine_character.hpp"
 
 using namespace Lumen;
@@ -109,6 +110,24 @@ TEST_F(FloorSpeech, ABubbleFollowsItsSpeakerUntilItClosesAndANewLineReplacesIt) 
   EXPECT_EQ(bubbles(m), std::vector<std::string>{"Ann: key_mop"});
   run(2);
   EXPECT_TRUE(bubbles(m).empty());
+
+  // A line goes in front of the lines before it but behind the rest of the layer, such as a hairstyle bubble made
+  // before or after it, which the player has to see to tap.
+  Engine::Object& panel = *GameContext::Require().sceneUIPanel;
+  Engine::Object& hair = world.create("HairBubble", &panel);
+  hair.add<ChoosehairBubble>();
+  m.Create(g.object(), "key_first", 4);
+  Engine::Object& bar = world.create("Progress", &panel);
+  Tourist& bob = guest("Bob", {2, 1});
+  m.Create(bob.object(), "key_second", 4);
+  ASSERT_EQ(m.aliveDialogBox.size(), 2u);
+  EXPECT_LT(m.aliveDialogBox[0]->object().siblingIndex(), m.aliveDialogBox[1]->object().siblingIndex());
+  EXPECT_LT(m.aliveDialogBox[1]->object().siblingIndex(), hair.siblingIndex());
+  EXPECT_LT(m.aliveDialogBox[1]->object().siblingIndex(), bar.siblingIndex());
+  m.Create(g.object(), "key_third", 4);  // Ann's first line goes, her new one stands in front of Bob's
+  ASSERT_EQ(m.aliveDialogBox.size(), 2u);
+  EXPECT_LT(m.aliveDialogBox[0]->object().siblingIndex(), m.aliveDialogBox[1]->object().siblingIndex());
+  EXPECT_LT(m.aliveDialogBox[1]->object().siblingIndex(), hair.siblingIndex());
 }
 
 TEST_F(FloorSpeech, TheQueueAndTheWorkingChairsChatByThemselves) {

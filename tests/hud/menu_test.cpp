@@ -340,6 +340,50 @@ TEST_F(HudTest, ClicksPlayTheBurstAndTheCountPlaysTheFinishOnce) {
   EXPECT_EQ(menu.Clicked, 0);
 }
 
+// With every tile of the right side out at once (the sign-in, three advert buffs on offer, the three advert icons,
+// the rush, the shop, the no-ads pack and the fund), no two tiles overlap and none runs over the bottom row's
+// promotion buttons.
+TEST_F(HudTest, EveryRightTileAtOnceStaysClearOfTheOthersAndThePromotion) {
+  tables("[]", "[]");
+  startHud(false);
+  std::vector<Object*> tiles;
+  for (const char* group : {"RightMenu", "RightMenu/Offers", "RightMenu/AdIcons", "RightMenu2"})
+    for (Object* c : hud->find(group)->children())
+      if (c->name() != "Offers" && c->name() != "AdIcons") tiles.push_back(c);
+  int offers = 0;
+  for (Object* t : tiles) {
+    // Three of the six buffs are out at the most.
+    const bool offer = t->parent()->name() == "Offers";
+    t->setActive(!offer || offers++ < 3);
+  }
+  ui.frame();
+  auto overlap = [](Object& a, Object& b) {
+    const Rect r = RectTransform::of(a).screenRect().intersect(RectTransform::of(b).screenRect());
+    return r.w > 0 && r.h > 0;
+  };
+  // The right column is one straight line of tiles, the offers one beside it.
+  auto middle = [](Object& o) {
+    const Rect r = RectTransform::of(o).screenRect();
+    return r.x + r.w / 2;
+  };
+  const float column = middle(*hud->find("RightMenu2/ShopIcon"));
+  for (Object* t : tiles) {
+    if (t->parent()->name() != "Offers") {
+      EXPECT_NEAR(middle(*t), column, 1) << t->name();
+    }
+  }
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    if (!tiles[i]->activeInHierarchy()) continue;
+    for (const char* promotion : {"BottomMenu/AdvertiseClick", "BottomMenu/Advertise", "BottomMenu/AdvertiseIcon"})
+      EXPECT_FALSE(overlap(*tiles[i], *hud->find(promotion))) << tiles[i]->name() << " over " << promotion;
+    for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+      if (tiles[j]->activeInHierarchy()) {
+        EXPECT_FALSE(overlap(*tiles[i], *tiles[j])) << tiles[i]->name() << " over " << tiles[j]->name();
+      }
+    }
+  }
+}
+
 TEST(HudCountdown, WholeHoursAndNeverBelowZero) {
   EXPECT_EQ(MenuIcon::Countdown(std::chrono::hours(30)), "30:00:00");
   EXPECT_EQ(MenuIcon::Countdown(std::chrono::seconds(3725)), "01:02:05");

@@ -87,6 +87,62 @@ inline void writeTableFiles(const fs::path& assets, const std::map<std::string, 
   }
 }
 
+// A save in a temporary folder for tests that put windows or the guide over the real store: the folder with its
+// tables, the preferences, the tables as read (also as DataManager::Instance) and the store. The clock stands still
+// until a test moves it.
+struct TempSave {
+  fs::path root;
+  Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
+  Engine::Random random{7};
+  std::unique_ptr<Engine::Preferences> prefs;
+  std::unique_ptr<DataManager> data;
+  std::unique_ptr<BeanManager> store;
+
+  // Makes the folder, named after the suite, and writes the tables into it.
+  void makeFolder(const std::string& suite, const std::map<std::string, std::string>& tables) {
+    std::string name = "/tmp/lumen-" + suite + "-XXXXXX";
+    root = mkdtemp(name.data());
+    writeTableFiles(root / "assets", tables);
+  }
+  // Opens the save folder, also again over what an earlier store wrote.
+  void openPrefs() {
+    store.reset();
+    prefs.reset();
+    auto o = Engine::Preferences::open(root / "save", clock);
+    ASSERT_TRUE(o.report.usable()) << o.report.message;
+    prefs = std::move(o.store);
+  }
+  // The tables as the files hold them now.
+  void readTables() {
+    data = std::make_unique<DataManager>(root / "assets", random, clock);
+    DataManager::Instance = data.get();
+  }
+  // The store over the preferences as they are.
+  BeanManager& startStore() {
+    store.reset();
+    StoreSetup setup;
+    setup.prefs = prefs.get();
+    setup.clock = &clock;
+    setup.data = data.get();
+    setup.random = &random;
+    store = std::make_unique<BeanManager>(setup);
+    return *store;
+  }
+  // The preferences, the tables and the store, in that order.
+  void openSave() {
+    ASSERT_NO_FATAL_FAILURE(openPrefs());
+    readTables();
+    startStore();
+  }
+  void closeSave() {
+    store.reset();
+    DataManager::Instance = nullptr;
+    data.reset();
+    prefs.reset();
+    fs::remove_all(root);
+  }
+};
+
 // Records what the store reports to the analytics.
 struct RecordedAnalytics : StoreAnalytics {
   std::vector<std::string> calls;

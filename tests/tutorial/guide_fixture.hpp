@@ -26,13 +26,11 @@
 
 namespace Lumen::Testing {
 
-class GuideTest : public ::testing::Test {
+class GuideTest : public ::testing::Test, protected TempSave {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/lumen-guide-XXXXXX";
-    root = mkdtemp(name);
-    writeTableFiles(root / "assets", tableRows);
-    openPrefs();
+    makeFolder("guide", tableRows);
+    ASSERT_NO_FATAL_FAILURE(openPrefs());
     Layouts& l = *ui.layouts;
     l.registerType<GuidePanel>("GuidePanel");
     l.registerType<GuideMask>("GuideMask");
@@ -52,11 +50,7 @@ class GuideTest : public ::testing::Test {
   }
   void TearDown() override {
     guide.reset();
-    store.reset();
-    DataManager::Instance = nullptr;
-    data.reset();
-    prefs.reset();
-    fs::remove_all(root);
+    closeSave();
   }
 
   Object& button(const char* name, Vec2 at) {
@@ -71,26 +65,8 @@ class GuideTest : public ::testing::Test {
 
   // Opens the save folder and hands it to the world's services, also when a test opens it again.
   void openPrefs() {
-    auto o = Engine::Preferences::open(root / "save", clock);
-    ASSERT_TRUE(o.report.usable()) << o.report.message;
-    prefs = std::move(o.store);
+    ASSERT_NO_FATAL_FAILURE(TempSave::openPrefs());
     ui.world().addSystem<GameServices>(random, *prefs);
-  }
-  // The tables as the files hold them now.
-  void readTables() {
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
-  }
-  // The store over the preferences as they are.
-  BeanManager& startStore() {
-    store.reset();
-    StoreSetup setup;
-    setup.prefs = prefs.get();
-    setup.clock = &clock;
-    setup.data = data.get();
-    setup.random = &random;
-    store = std::make_unique<BeanManager>(setup);
-    return *store;
   }
   // The store, then the controller, which hands its panel the scene's parts.
   GuideManager& startGuide() {
@@ -121,13 +97,7 @@ class GuideTest : public ::testing::Test {
             {"ID":3,"Odds":41,"TargetGroup":-1,"Dailog1":"!","Dailog2":"!","Dailog3":"!"}])";
     return t;
   }();
-  fs::path root;
-  Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
-  Engine::Random random{7};
   UiWorld ui;
-  std::unique_ptr<Engine::Preferences> prefs;
-  std::unique_ptr<DataManager> data;
-  std::unique_ptr<BeanManager> store;
   std::unique_ptr<GuideManager> guide;
   Object* covered = nullptr;
   Object* target = nullptr;

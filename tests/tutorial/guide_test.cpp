@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "guide_fixture.hpp"
@@ -29,6 +30,41 @@ TEST_F(GuideTest, AnUnfinishedTutorialStartsAFreshGameAndAFinishedOneKeepsTheSav
     EXPECT_EQ(g.GuideStep(), c.step);
     EXPECT_EQ(store->GuideStep, c.step);
     EXPECT_EQ(prefs->getText("marker", "gone"), c.runs ? "gone" : "kept");
+  }
+}
+
+// The tutorial unlocks one building and researches one hairstyle: a salon that has grown past that with a step below
+// the end beside it has a damaged step, which is set aside (and told), not a reason to wipe the salon.
+TEST_F(GuideTest, ASalonPlainlyPastTheTutorialKeepsItselfOverADamagedStep) {
+  struct Case {
+    const char* name;
+    int building, hairstyle, employee;  // levels of building 100, hairstyle 300 and employee 1000
+    int stored;
+    bool runs;
+  };
+  for (Case c : {Case{"what the tutorial itself builds", 1, 1, 0, 7, true},
+                 Case{"a building raised", 2, 0, 0, 7, false}, Case{"a hairstyle raised", 0, 2, 0, 0, false},
+                 Case{"someone hired", 0, 0, 1, 21, false}, Case{"a finished tutorial", 2, 2, 1, 22, false}}) {
+    SCOPED_TRACE(c.name);
+    prefs->removeAll();
+    prefs->setInt("Guide", 22);
+    BeanManager& s = startStore();
+    s.SetAdornLv(100, c.building);
+    s.SetHairLv(300, c.hairstyle);
+    s.SetEmployeeLv(1000, c.employee);
+    s.Save();
+    prefs->setText("marker", "kept");
+    prefs->setInt("Guide", c.stored);
+    prefs->flush();
+    GuideManager& g = startGuide();
+    EXPECT_EQ(g.RunGuide, c.runs);
+    EXPECT_EQ(g.GuideStep(), c.runs ? 0 : 22);
+    EXPECT_EQ(store->GetAdornLevel("100"), c.runs ? 0 : c.building);
+    EXPECT_EQ(prefs->getText("marker", "gone"), c.runs ? "gone" : "kept");
+    const bool damaged = !c.runs && c.stored < 22;
+    const auto& told = store->UnreadableKeys();
+    EXPECT_EQ(std::find(told.begin(), told.end(), "Guide") != told.end(), damaged);
+    EXPECT_EQ(prefs->getText("Guide.unreadable", "none"), damaged ? std::to_string(c.stored) : "none");
   }
 }
 

@@ -1,5 +1,8 @@
 # Sourced by ./play and ./test: installs the Debian packages the game builds with, then configures and builds.
 # One list; sudo only when not root; on a machine without apt-get it prints the list and stops.
+# LUMEN_JOBS caps the parallel compile and test jobs (default: every core).
+
+LUMEN_JOBS=${LUMEN_JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 LUMEN_PACKAGES=(
   build-essential cmake ninja-build ccache mold pkg-config git
@@ -8,8 +11,11 @@ LUMEN_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-noto-cjk fonts-noto-core
   libegl-mesa0 libgl1-mesa-dri
+  # The Java host is built where a JDK is found, and that changes the flags of most files: both commands install it,
+  # so that ./play and ./test configure build/ alike and the second does not rebuild what the first built.
+  openjdk-17-jdk-headless
 )
-LUMEN_TEST_PACKAGES=(clang-format clang-tidy python3 xvfb xauth x11-utils xdotool imagemagick openjdk-17-jdk-headless sqlite3)
+LUMEN_TEST_PACKAGES=(clang-format clang-tidy python3 xvfb xauth x11-utils xdotool imagemagick sqlite3)
 
 lumen_install() {
   local missing=()
@@ -30,10 +36,9 @@ lumen_install() {
 }
 
 lumen_build() {  # preset
-  local jobs slim=()
-  jobs=$(nproc 2>/dev/null || echo 4)
+  local slim=()
   # CI machines can be short of disk: full debug information makes the two builds several gigabytes.
   [ -n "${CI:-}" ] && slim=(-DLUMEN_LINE_TABLES=ON)
   cmake --preset "$1" "${slim[@]}" >/dev/null
-  cmake --build --preset "$1" -j "$jobs"
+  cmake --build --preset "$1" -j "$LUMEN_JOBS"
 }

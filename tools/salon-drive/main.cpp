@@ -9,6 +9,7 @@
 
 #include "app/assets.hpp"
 #include "bench.hpp"
+#include "bot.hpp"
 #include "check_assets.hpp"
 #include "drive.hpp"
 #include "gallery.hpp"
@@ -28,6 +29,11 @@ const char* kUsage =
     "       salon-drive [--seed N] --monkey ACTIONS   (random taps, drags, waits, pauses, restarts and clock\n"
     "                   jumps on a new, a mid-game and a fully built salon; fails on a logged error, a\n"
     "                   negative balance or stock, or a screen no tap leads back to the floor from)\n"
+    "       salon-drive [--seed N] --bot DAYS   (a new game played by taps as a player who plays three\n"
+    "                   quarters of an hour a day, pays nothing and watches at most ten adverts a day,\n"
+    "                   quitting between sittings; prints when each step of the pacing was reached; fails\n"
+    "                   on a logged error, a window or tutorial no tap leads on from, a guest stuck for good\n"
+    "                   or a goal no play brings nearer)\n"
     "       salon-drive --check-assets [ASSETS]   (lists every row of the tables, and every sound, drawing\n"
     "                   and key that they and the layouts name, that breaks a content rule)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
@@ -44,6 +50,7 @@ int main(int argc, char** argv) {
   int64_t benchStart = 0;
   bool bench = false, benchQuick = false;
   uint64_t monkey = 0;
+  int botDays = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -83,6 +90,9 @@ int main(int argc, char** argv) {
       } else if (a == "--monkey") {
         monkey = std::stoull(value());
         if (monkey == 0) throw std::invalid_argument("--monkey wants a number of actions");
+      } else if (a == "--bot") {
+        botDays = std::stoi(value());
+        if (botDays <= 0) throw std::invalid_argument("--bot wants a number of days");
       } else if (a == "--scene") {
         options.scene = value();
       } else if (a == "--developer") {
@@ -119,6 +129,11 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     return runMonkey(monkey, options, std::cout, std::cerr);
+  }
+  if (botDays) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return runBot(botDays, options, std::cout, std::cerr);
   }
   if (script.empty()) {
     std::fputs(kUsage, stderr);

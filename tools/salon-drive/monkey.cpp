@@ -48,6 +48,8 @@ constexpr uint64_t kFloorCheckEvery = 40;
 constexpr int kCloseTaps = 40;
 constexpr float kCloseWait = 30;  // seconds
 constexpr size_t kHistory = 30;
+// How often (in seconds of real time) a long run tells how far it has got.
+constexpr double kProgressEvery = 30;
 
 // What went wrong, with the action that did it.
 struct MonkeyFailed : std::runtime_error {
@@ -95,6 +97,7 @@ class Monkey {
 
   int run() {
     auto began = std::chrono::steady_clock::now();
+    began_ = lastProgress_ = began;
     const Start starts[] = {Start::New, Start::MidGame, Start::FullyBuilt};
     for (int i = 0; i < 3; ++i) {
       uint64_t share = actions_ / 3 + (static_cast<uint64_t>(i) < actions_ % 3 ? 1 : 0);
@@ -147,9 +150,22 @@ class Monkey {
         backToFloor();
         spent_["floor-check"] += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       }
+      progress();
     }
     backToFloor();
     driver_.reset();
+  }
+
+  // One line every so often, so that a long run can be followed: how far, how fast, on which salon.
+  void progress() {
+    const auto now = std::chrono::steady_clock::now();
+    if (std::chrono::duration<double>(now - lastProgress_).count() < kProgressEvery) return;
+    lastProgress_ = now;
+    const double seconds = std::chrono::duration<double>(now - began_).count();
+    out_ << fmt::format("monkey: {} of {} actions, {:.0f} s, {:.0f} actions a second, on the {} (seed {})\n", done_,
+                        actions_, seconds, static_cast<double>(done_) / std::max(seconds, 1e-9), startName(start_),
+                        options_.seed);
+    out_.flush();
   }
 
   // ---- The actions.
@@ -538,6 +554,7 @@ class Monkey {
   std::map<std::string, uint64_t> counts_;
   std::map<std::string, double> spent_;  // seconds of real time, by kind
   std::string kind_;
+  std::chrono::steady_clock::time_point began_, lastProgress_;
 };
 
 }  // namespace

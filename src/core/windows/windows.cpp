@@ -136,6 +136,9 @@ Windows* Windows::ShowWindow(const std::string& calling, const std::string& call
     if (isHideCalling && calling != "AwheelPanel") from->Hide();
   }
   if (target->IsShow()) return nullptr;
+  // A window shown anew no longer waits under another: left on the stack, it would be shown again over whatever
+  // the player opens next once the window above closes, and its own close would bring it straight back.
+  std::erase_if(manager.WindowStack, [target](const Handle<Windows>& w) { return w.get() == target; });
   target->Show();
   return target;
 }

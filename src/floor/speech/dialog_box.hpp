@@ -7,6 +7,8 @@
 //     type="sliced"/><DialogBox offset="0,1.9"/><Object name="Text"><RectTransform anchors="stretch"/><Text/>
 //     </Object></Object>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
@@ -25,6 +27,9 @@ class DialogBox : public Engine::Component {
   // From the followed object's feet to the bubble's foot, world units.
   Engine::Vec2 offset{0, 1.9f};
   Engine::Handle<Engine::Object> follow;
+  // Names of the columns of screen buttons over the floor (attribute `clearOf`, comma-separated): a bubble level
+  // with one of them keeps out from under its visible buttons.
+  std::vector<std::string> clearOf;
 
   // Follows `target`, shows `content` (a language key, or a ready text, which passes unchanged) and closes after
   // `seconds`.
@@ -41,8 +46,11 @@ class DialogBox : public Engine::Component {
   static constexpr float kTailRoom = 34;
   void place();
   void fitText();
+  // The screen span left for a bubble from `top` to `bottom` (pixels) between the screen's sides and the columns.
+  std::pair<float, float> clearRoom(float top, float bottom, float screenWidth, float edge) const;
   Engine::Handle<Engine::Object> tail_;
-  float designHeight_ = -1;  // the bubble's height in its layout: the least it keeps
+  float designHeight_ = -1;                              // the bubble's height in its layout: the least it keeps
+  std::vector<Engine::Handle<Engine::Object>> columns_;  // the `clearOf` columns, found as the bubble opens
 };
 
 }  // namespace Lumen

@@ -75,7 +75,16 @@ void DialogManager::Create(Object& tran, const std::string& content, float durat
     world().system<ObjectPool>().despawn(o);
     throw NotFoundError("the bubble template " + dialogPrfab + " has no DialogBox");
   }
-  o.setAsLastSibling();
+  // In front of the lines before it, but behind everything else in the layer: the hairstyle bubbles, fingers and
+  // progress bars the player reads and taps (a stylist's line about the waiting guest would otherwise cover the very
+  // bubble it asks for).
+  int behind = 0, index = 0;
+  for (const Object* other : panel->children()) {
+    if (other == &o) continue;
+    ++index;
+    if (other->activeSelf() && other->get<DialogBox>()) behind = index;
+  }
+  o.setSiblingIndex(behind);
   box->InitDialog(tran, content, duration);
   aliveDialogBox.emplace_back(box);
 }

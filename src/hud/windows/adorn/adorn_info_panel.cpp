@@ -144,14 +144,16 @@ void AdornInfoPanel::UpdateUI() {
   CurrAdorn = row;
   const Adorn* next = data.GetAdorn(row->Group, row->Level + 1);
   NextAdorn = next ? next : row;
-  level->setText("LV" + std::to_string(CurrAdorn->Level));
+  const int language = LanguageTexts::Instance ? LanguageTexts::Instance->Language() : 10;
+  // In simplified Chinese the badge counts levels as the list and the heading beside it do.
+  const std::string current = std::to_string(CurrAdorn->Level);
+  level->setText(language == kSimplifiedChinese ? current + "级" : "LV" + current);
 
   fillAdditions();
 
   BeanManager& s = BeanManager::Require();
   ConfirmTxt->setText(Localise(s.GetAdornLv(CurrAdorn->Group) < 1 ? "key_unlock" : "key_upgrade"));
   Name->setText("<color=#679ACA>" + Localise(NextAdorn->Name) + "</Color>");
-  const int language = LanguageTexts::Instance ? LanguageTexts::Instance->Language() : 10;
   const std::string lv = std::to_string(NextAdorn->Level);
   if (language == kSimplifiedChinese)
     Lv->setText("<color=#F2877C>" + lv + "</color><color=#679ACA>级</color>");

@@ -30,7 +30,7 @@ void CentreGrid(RectTransform& scroll, Engine::Object& content, float sheetWidth
   if (!grid) return;
   const float w = grid->cellSize.x, s = grid->spacing.x;
   const float left = grid->padding.left, right = grid->padding.right;
-  const int c = std::max(1, static_cast<int>(std::floor((sheetWidth + s) / (w + s))));
+  const int c = std::max(1, static_cast<int>(std::floor((sheetWidth - left - right + s) / (w + s))));
   const float m = std::max(0.f, (sheetWidth - (w * c + s * (c - 1) + left + right)) / 2);
   // Stretched over the sheet, then pulled in by the margins.
   scroll.setAnchors({0, 0}, {1, 1});

@@ -245,20 +245,21 @@ void EggBrokenGamePanel::shown(Handle<Engine::Object>& o, bool on) {
 }
 
 void EggBrokenGamePanel::WindowHiding() {
-  waiting_ = false;
+  // Hidden under a window it opened (the shop, for want of tickets): the run waits. The mark is kept as the window's
+  // context, which every showing by name replaces, so only the way back from that window finds it.
   if (UIManagers)
     for (const auto& w : UIManagers->WindowStack)
-      if (w.get() == this) waiting_ = true;
+      if (w.get() == this) Object = Waiting{};
 }
 
 void EggBrokenGamePanel::UpdateUI() {
-  if (waiting_) {
-    // Back from the shop: the cards and the winnings are as they were.
-    waiting_ = false;
-    return;
-  }
+  const bool back = std::any_cast<Waiting>(&Object) != nullptr;
+  Object.reset();
+  if (back) return;  // the cards and the winnings are as they were
+  // A run left while it played (every window hidden at once) ends here, its row's slide too.
   if (step_) stopRoutine(step_);
   step_ = {};
+  slide_.kill();
   IsKnockEgg = IsPlayOtherEgg = IsFailer = false;
   TotalGem = 0;
   TotalCoin = 0;
@@ -450,7 +451,9 @@ void EggBrokenGamePanel::slideIn() {
   const float offset = (RectTransform::of(*EggGroup).size().x + screen) / 2;
   Engine::Object& row = *EggGroup;
   rowMask_->setEnabled(true);
-  Sequence s = tweens.sequence(*this);
+  slide_.kill();
+  slide_ = tweens.sequence(*this);
+  Sequence& s = slide_;
   s.append(anchoredX(tweens, row, -offset, 0.3f).ease(Ease::Linear))
       .appendCallback([this, offset] {
         Reset();

@@ -137,8 +137,9 @@ class EggBrokenGamePanel : public BasicWindow {
   std::array<Engine::Vec3, EggGame::kEggs> boomHome_{};
   std::array<float, EggGame::kEggs> boomScale_{};
   Engine::RoutineId step_{};
-  // Hidden under a window it opened (the shop, for want of tickets): back on top, the run goes on.
-  bool waiting_ = false;
+  Engine::Sequence slide_;  // the next row sliding in
+  // The context of a run hidden under a window it opened: back on top, the run goes on.
+  struct Waiting {};
 };
 
 void registerEggTypes(Engine::Layouts& layouts);

@@ -12,6 +12,7 @@
 #include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "hud/window_parts/price_difference.hpp"
 #include "hud/window_parts/shop_section.hpp"
@@ -41,6 +42,9 @@ HairPriceRule HairPriceOf(int type, int64_t price, int64_t silver, int64_t gold)
 }
 
 namespace {
+
+// The sheet of a hairstyle at its top level: the picture, the name, the use time and the fee.
+constexpr float kTopLevelHeight = 860;
 
 void send(const std::function<void(KelmManager&)>& event) {
   if (KelmManager::Instance) event(*KelmManager::Instance);
@@ -196,6 +200,10 @@ void HairInfoPanel::UpdateUI() {
   // A level that asks for nothing has no requirement line: "Needs 0 prestige" would read as a need.
   const bool asksSomething = Current.PrestigeClaim >= 1 || Current.LetterClaim >= 1 || !buildingText.empty();
   Facai->setActive(hasNext && asksSomething);
+  // At the top level nothing is for sale: the sheet ends under the use time and the fee.
+  RectTransform& sheet = RectTransform::of(object());
+  if (fullHeight_ <= 0) fullHeight_ = sheet.sizeDelta.y;
+  sheet.sizeDelta.y = buttonGroup->activeSelf() ? fullHeight_ : kTopLevelHeight;
 }
 
 void HairInfoPanel::WindowShowed() {

@@ -66,6 +66,8 @@ class HairInfoPanel final : public BasicWindow {
  private:
   void levelUp();
   void setButton(bool enabled);
+  // The sheet's height as laid out, with room for what the next level needs and the button.
+  float fullHeight_ = 0;
 };
 
 }  // namespace Lumen

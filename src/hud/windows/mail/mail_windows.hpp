@@ -83,7 +83,6 @@ class MailBoxPanel : public BasicWindow {
   void ShowGuide();
   void WindowShowed() override;
   void WindowHided() override;
-  void ObjSetNull() { Object.reset(); }
 };
 
 class MailInfoPanel : public BasicWindow {

@@ -183,11 +183,10 @@ void MainTaskPanel::OnLinkClick() {
       break;
     case TaskType::Centre: {
       if (weakGuide()) break;
-      const char* rootName = first == 0 ? "v2_backyard" : first == 1 ? "v3_infrastructure" : nullptr;
-      const char* lockName = first == 0 ? "backyardLock" : "xiangshuizhongxinLock";
-      if (!rootName || !ZoomInZoomOut::Instance) break;
-      Engine::Object* scene = world().find(rootName);
-      Engine::Object* lock = scene ? scene->findDeep(lockName) : nullptr;
+      // The closed areas' locks stand on the salon floor (see docs/scene.md).
+      const char* lockName = first == 0 ? "Floor/BackYardLock" : first == 1 ? "Floor/XiangShuiLock" : nullptr;
+      if (!lockName || !ZoomInZoomOut::Instance) break;
+      Engine::Object* lock = world().find(lockName);
       if (!lock) break;
       Handle<Engine::Object> target(lock);
       ZoomInZoomOut::Instance->FocuseTransform(*lock, [target] {

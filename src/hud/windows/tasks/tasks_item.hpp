@@ -49,7 +49,6 @@ class TasksItem final : public Engine::Component {
  private:
   void find();
   void fillTo(float amount);
-  void flyReward(int rewardType, int64_t amount, int count);
   bool found_ = false;
 };
 

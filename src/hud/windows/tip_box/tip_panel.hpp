@@ -35,8 +35,6 @@ class TipPanel final : public BasicWindow {
   void UpdateUI() override;
   void WindowShowed() override;
   void AdComplete(const std::string&);
-  void AdStart() {}
-  void AdCancel() {}
   void OnJumpAd();
   void OnCancel();
   void OnConfirm();

@@ -83,7 +83,12 @@ void VisitorOfferPanel::Init() {
   c.Granted.add(
       [this](AdvertOutcome how) {
         AdComplete();
-        if (how != AdvertOutcome::Advert) AfterTicket();
+        // The deal is answered either way: after the advert (the window closed before it) the visitor leaves too,
+        // or a tap on him would sell the same deal again and again.
+        if (how != AdvertOutcome::Advert)
+          AfterTicket();
+        else
+          SendAway();
       },
       this);
   cancel->onClick.add([this] { OnCancel(); }, this);

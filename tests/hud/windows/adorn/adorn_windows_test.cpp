@@ -293,6 +293,13 @@ TEST_F(AdornTest, ALockedBuildingShowsItsUnlockAndItsPrice) {
   EXPECT_TRUE(shown(w, "Image/Infotmation/Addition/AdditionPanel/Addition_1"));
   EXPECT_FALSE(shown(w, "Image/Infotmation/Addition/AdditionPanel/Addition_4"));
   EXPECT_FALSE(w.offer->Shown());
+
+  // In simplified Chinese the badge and the heading count levels alike.
+  texts.language = kSimplifiedChinese;
+  info(100);
+  EXPECT_EQ(w.level->text(), "0级");
+  EXPECT_NE(w.Lv->text().find(">1</color><color=#679ACA>级"), std::string::npos) << w.Lv->text();
+  texts.language = 10;
 }
 
 TEST_F(AdornTest, TheOfferShowsOnlyWhenNothingButALittleSilverIsMissing) {

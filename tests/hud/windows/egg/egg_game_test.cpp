@@ -371,4 +371,48 @@ TEST_F(EggGameTest, TheShopOpenedFromACardComesBackToTheSameRun) {
   EXPECT_EQ(store->GetPlayerGems(), jewels + gems);
 }
 
+// A run waiting under the shop is no longer the run to come back to once the game is opened anew from its entry
+// (over the shop, or after every window was hidden at once): that showing starts a new run which plays, the game
+// leaves the window stack, and its close does not bring it straight back.
+TEST_F(EggGameTest, AGameOpenedAnewWhileARunWaitsUnderTheShopStartsANewRun) {
+  for (bool hideAll : {false, true}) {
+    SCOPED_TRACE(hideAll ? "every window hidden at once" : "the entry opened over the shop");
+    store->SetEggBrokenCount(5);
+    store->SetEggBrokenCDTime(LocalTime());
+    EggBrokenGamePanel& g = startRun();
+    pick(safeEgg());
+    ui.tap(g.object().child("GetRewardTo"));
+    ui.run(0.6f);
+    store->AddPlayerAdRoll(-store->GetPlayerAdRoll());
+    ui.tap(g.object().child("Result/Success/jumpAd"));
+    ui.run(0.6f);
+    ASSERT_TRUE(isShown("ShopPanel"));
+    if (hideAll) {
+      UIManagers::Instance->HideEveryWindow();
+      ui.run(0.6f);
+      UIManagers::Instance->ShowWindow("", "EggBrokenPanel", {});
+    } else {
+      UIManagers::Instance->ShowWindow("ShopPanel", "EggBrokenPanel", {});
+    }
+    ui.run(0.6f);
+    ui.tap(entry().child("Start"));
+    ui.run(0.6f);
+    ASSERT_TRUE(isShown("EggBrokenGamePanel"));
+    EXPECT_EQ(g.CurrentLv, 1);
+    EXPECT_EQ(g.TotalCoin + g.TotalGem, 0);
+    EXPECT_FALSE(g.IsKnockEgg);
+    EXPECT_FALSE(shown(g.object(), "Result"));
+    for (const auto& w : UIManagers::Instance->WindowStack) EXPECT_NE(w.get(), &g);
+    pick(safeEgg());
+    EXPECT_EQ(g.CurrentLv, 2);
+    EXPECT_FALSE(g.IsKnockEgg);
+    ui.tap(g.HideButton()->object());
+    ui.run(1.f);
+    EXPECT_FALSE(isShown("EggBrokenGamePanel"));
+    if (isShown("ShopPanel")) UIManagers::Instance->GetWindow("ShopPanel")->HideWindow("ShopPanel");
+    ui.run(0.6f);
+    EXPECT_FALSE(isShown("EggBrokenGamePanel"));
+  }
+}
+
 }  // namespace Lumen::Testing

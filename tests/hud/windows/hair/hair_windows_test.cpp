@@ -160,6 +160,8 @@ TEST_F(HairWindowsTest, TheDetailWindowShowsWhatTheNextLevelNeeds) {
     HairInfoPanel& w = openInfo(c.group);
     Engine::Object& o = w.object();
     EXPECT_EQ(shown(o, "Button"), c.buttonGroup);
+    // The sheet ends under its last line when nothing is for sale, and is whole again for the next style.
+    EXPECT_EQ(Engine::RectTransform::of(o).sizeDelta.y < 1000, !c.buttonGroup);
     if (c.buttonGroup) {
       EXPECT_EQ(shown(o, "Button/Enable"), c.enabled);
       EXPECT_EQ(shown(o, "Button/Disable"), !c.enabled);

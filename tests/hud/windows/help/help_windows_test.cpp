@@ -29,25 +29,13 @@ const char* kHelp = R"([
 
 }  // namespace
 
-class HelpWindowsTest : public ::testing::Test {
+class HelpWindowsTest : public ::testing::Test, protected TempSave {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/lumen-help-XXXXXX";
-    root = mkdtemp(name);
     auto tables = fixtureTables();
     tables["Help"] = kHelp;
-    writeTableFiles(root / "assets", tables);
-    auto o = Engine::Preferences::open(root / "save", clock);
-    ASSERT_TRUE(o.report.usable()) << o.report.message;
-    prefs = std::move(o.store);
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
-    StoreSetup setup;
-    setup.prefs = prefs.get();
-    setup.clock = &clock;
-    setup.data = data.get();
-    setup.random = &random;
-    store = std::make_unique<BeanManager>(setup);
+    makeFolder("help", tables);
+    ASSERT_NO_FATAL_FAILURE(openSave());
     Layouts& l = *ui.layouts;
     l.registerType<HelpPanel>("HelpPanel");
     l.registerType<HelpItem>("HelpItem");
@@ -61,11 +49,7 @@ class HelpWindowsTest : public ::testing::Test {
   }
   void TearDown() override {
     ui.frame();
-    store.reset();
-    DataManager::Instance = nullptr;
-    data.reset();
-    prefs.reset();
-    fs::remove_all(root);
+    closeSave();
   }
   template <class W>
   W& window(const char* name) {
@@ -78,13 +62,7 @@ class HelpWindowsTest : public ::testing::Test {
   const Sprite* drawing(const std::string& name) { return &ui.world().system<SpriteLibrary>().get(name); }
   static bool shown(Object& o, const char* path) { return o.child(path).activeInHierarchy(); }
 
-  fs::path root;
-  Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
-  Engine::Random random{7};
   UiWorld ui;
-  std::unique_ptr<Engine::Preferences> prefs;
-  std::unique_ptr<DataManager> data;
-  std::unique_ptr<BeanManager> store;
 };
 
 TEST_F(HelpWindowsTest, TheListHoldsEveryTopicButOneInTableOrderWithItsPicture) {

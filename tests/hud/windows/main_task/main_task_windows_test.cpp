@@ -38,28 +38,16 @@ class LinkTarget : public BasicWindow {
 
 }  // namespace
 
-class MainTaskWindowsTest : public ::testing::Test {
+class MainTaskWindowsTest : public ::testing::Test, protected TempSave {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/lumen-maintask-XXXXXX";
-    root = mkdtemp(name);
     auto tables = fixtureTables();
     tables["MainTask"] = mainTasks();
     tables["Hair"] = R"([{"ID":1,"Group":100,"Level":0,"Name":"key_h"},{"ID":2,"Group":100,"Level":1,"Name":"key_h"}])";
     tables["Employee"] =
         R"([{"ID":1,"Group":100,"Level":0,"Name":"key_e"},{"ID":2,"Group":100,"Level":1,"Name":"key_e"}])";
-    writeTableFiles(root / "assets", tables);
-    auto o = Engine::Preferences::open(root / "save", clock);
-    ASSERT_TRUE(o.report.usable()) << o.report.message;
-    prefs = std::move(o.store);
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
-    StoreSetup setup;
-    setup.prefs = prefs.get();
-    setup.clock = &clock;
-    setup.data = data.get();
-    setup.random = &random;
-    store = std::make_unique<BeanManager>(setup);
+    makeFolder("maintask", tables);
+    ASSERT_NO_FATAL_FAILURE(openSave());
     ui.layouts->registerType<MainTaskPanel>("MainTaskPanel");
     for (const char* target : {"AdornInfoPanel", "HairInfoPanel", "EmployeeInfoPanel", "ADDialogPanel"}) {
       Object& w = ui.world().create(target, ui.canvas);
@@ -77,11 +65,7 @@ class MainTaskWindowsTest : public ::testing::Test {
   virtual std::string mainTasks() const { return kMainTasks; }
   void TearDown() override {
     ui.frame();
-    store.reset();
-    DataManager::Instance = nullptr;
-    data.reset();
-    prefs.reset();
-    fs::remove_all(root);
+    closeSave();
   }
   void open() {
     ui.manager.ShowWindow("", "MainTaskPanel", {});
@@ -93,13 +77,7 @@ class MainTaskWindowsTest : public ::testing::Test {
     return w ? w->object().name() : "";
   }
 
-  fs::path root;
-  Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
-  Engine::Random random{7};
   UiWorld ui;
-  std::unique_ptr<Engine::Preferences> prefs;
-  std::unique_ptr<DataManager> data;
-  std::unique_ptr<BeanManager> store;
   std::map<std::string, LinkTarget*> targets;
   MainTaskPanel* panel = nullptr;
 };

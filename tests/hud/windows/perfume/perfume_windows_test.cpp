@@ -44,27 +44,15 @@ const char* kSpices = R"([{"ID":3,"Name":"key_s3","Odd":25,"PriceMin":2,"PriceMa
 }  // namespace
 
 // The compounding window and the auction picker from their layouts on a real screen, over the player's state.
-class PerfumeWindowsTest : public ::testing::Test {
+class PerfumeWindowsTest : public ::testing::Test, protected TempSave {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/lumen-perfume-XXXXXX";
-    root = mkdtemp(name);
     auto tables = fixtureTables();
     tables["Perfume"] = kPerfume;
     tables["Spices"] = kSpices;
     tables["Adorn"] = R"([{"ID":1,"Group":3800,"Level":0},{"ID":2,"Group":3800,"Level":1,"AuctiontPer":0}])";
-    writeTableFiles(root / "assets", tables);
-    auto o = Engine::Preferences::open(root / "save", clock);
-    ASSERT_TRUE(o.report.usable()) << o.report.message;
-    prefs = std::move(o.store);
-    data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
-    StoreSetup setup;
-    setup.prefs = prefs.get();
-    setup.clock = &clock;
-    setup.data = data.get();
-    setup.random = &random;
-    store = std::make_unique<BeanManager>(setup);
+    makeFolder("perfume", tables);
+    ASSERT_NO_FATAL_FAILURE(openSave());
     ui.world().addSystem<GameServices>(random, *prefs);
     registerPerfumeWindowTypes(*ui.layouts);
     registerBagTypes(*ui.layouts);
@@ -77,11 +65,7 @@ class PerfumeWindowsTest : public ::testing::Test {
   void TearDown() override {
     for (Object* o : made) o->destroy();
     ui.frame();
-    store.reset();
-    DataManager::Instance = nullptr;
-    data.reset();
-    prefs.reset();
-    fs::remove_all(root);
+    closeSave();
   }
   CompoundPanel& compound() {
     Object& o = ui.layouts->instantiate("Prefabs/UI/Perfume/CompoundPanel", ui.canvas);
@@ -105,13 +89,7 @@ class PerfumeWindowsTest : public ::testing::Test {
     for (int id : ids) item<CompoundSpicesItem>(w, "Spice" + std::to_string(id)).OnConfirm();
   }
 
-  fs::path root;
-  Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
-  Engine::Random random{7};
   UiWorld ui;
-  std::unique_ptr<Engine::Preferences> prefs;
-  std::unique_ptr<DataManager> data;
-  std::unique_ptr<BeanManager> store;
   std::vector<Object*> made;
 };
 

@@ -37,19 +37,17 @@ const char* kSignin = R"([
 
 // The sign-in window from its layout on a real screen, over the player's state, the advert bridge on a host the
 // test drives, and the analytics.
-class SigninWindowsTest : public ::testing::Test {
+class SigninWindowsTest : public ::testing::Test, protected TempSave {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/lumen-signin-XXXXXX";
-    root = mkdtemp(name);
     auto tables = fixtureTables();
     tables["Signin"] = kSignin;
     tables["Decorations"] = R"([{"ID":1,"Group":112,"Name":"key_a","Icon":"deco_look_1"},
                                 {"ID":2,"Group":101,"Name":"key_a","Icon":"deco_lanterns"}])";
     tables["Product"] = R"([{"ID":1,"Group":1005,"Level":-1,"Name":"key_a","Icon":"capsule"}])";
     tables["Language"] = R"([{"ID":1,"Key":"key_signinday","English":"Day {0}"}])";
-    writeTableFiles(root / "assets", tables);
-    openStore();
+    makeFolder("signin", tables);
+    ASSERT_NO_FATAL_FAILURE(openStore());
     World& w = ui.world();
     w.addSystem<GameServices>(random, *prefs);
     ui.layouts->registerType<AdvertChoice>("AdvertChoice");
@@ -73,27 +71,13 @@ class SigninWindowsTest : public ::testing::Test {
     ui.frame();
     if (KelmManager::Instance == analytics.get()) KelmManager::Instance = nullptr;
     analytics.reset();
-    store.reset();
-    DataManager::Instance = nullptr;
-    data.reset();
-    prefs.reset();
-    fs::remove_all(root);
+    closeSave();
   }
+  // Starts the store again over what it saved; the tables stay, so the tiles keep their rows.
   void openStore() {
-    store.reset();
-    prefs.reset();
-    auto o = Engine::Preferences::open(root / "save", clock);
-    ASSERT_TRUE(o.report.usable()) << o.report.message;
-    prefs = std::move(o.store);
-    // The tables stay: the tiles keep their rows.
-    if (!data) data = std::make_unique<DataManager>(root / "assets", random, clock);
-    DataManager::Instance = data.get();
-    StoreSetup setup;
-    setup.prefs = prefs.get();
-    setup.clock = &clock;
-    setup.data = data.get();
-    setup.random = &random;
-    store = std::make_unique<BeanManager>(setup);
+    ASSERT_NO_FATAL_FAILURE(openPrefs());
+    if (!data) readTables();
+    startStore();
   }
   void open() {
     ui.manager.ShowWindow("", "SigninPanel", {});
@@ -106,14 +90,8 @@ class SigninWindowsTest : public ::testing::Test {
   bool shown(const char* path) { return panel->object().child(path).activeInHierarchy(); }
   std::string text(const char* path) { return panel->object().child(path).require<Text>().text(); }
 
-  fs::path root;
-  Engine::SimulatedClock clock{*Engine::LocalTime::make(2026, 3, 2, 9, 0, 0)};
-  Engine::Random random{7};
   UiWorld ui;
   RecordingHost host;
-  std::unique_ptr<Engine::Preferences> prefs;
-  std::unique_ptr<DataManager> data;
-  std::unique_ptr<BeanManager> store;
   BridgeSettings settings;
   std::unique_ptr<KelmManager> analytics;
   VexoBridge* bridge = nullptr;
