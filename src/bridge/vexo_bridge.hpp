@@ -107,7 +107,6 @@ class VexoBridge : public Engine::Component {
 
   Host& host() const { return host_; }
   const BridgeSettings& settings() const { return settings_; }
-  const std::string& Token(AdjustToken token) const { return settings_.token(token); }
 
  private:
   void OnRewardGet(const std::string& text);

@@ -54,8 +54,6 @@ class GameManager : public Engine::Component {
 
   // Why the boot stopped, for the player; empty while the boot went well.
   const std::string& bootFailure() const { return bootFailure_; }
-  // The boot ran to its end: the managers exist and the save may be written.
-  bool booted() const { return booted_; }
 
   void awake() override;
   void onDestroy() override;
@@ -63,6 +61,7 @@ class GameManager : public Engine::Component {
 
  protected:
   std::string bootFailure_;
+  // The boot ran to its end: the managers exist and the save may be written.
   bool booted_ = false;
 };
 

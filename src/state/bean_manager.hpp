@@ -301,7 +301,16 @@ class BeanBaseManager : public PlayerView {
   virtual bool centreUnlocked(int centre) const;
 
  private:
-  bool addBalance(Bean key, int64_t _value, void (Lumen::Currency::*set)(int64_t), int64_t current);
+  bool addBalance(int64_t _value, void (Lumen::Currency::*set)(int64_t), int64_t current);
+  // The analytics names of one paid balance (gold or gems).
+  struct PaidBalanceReport {
+    const char* last;
+    const char* gained;
+    const char* spent;
+    const char* firstSpendMarker;
+    const char* firstSpendEvent;
+  };
+  void reportPaidBalance(int64_t change, int64_t balance, const PaidBalanceReport& report);
   void prestigeThresholds();
   void dayChange();
   void LoadSystemCfg();

@@ -9,15 +9,30 @@ using namespace bean_store;
 
 // ---------------------------------------------------------------------------------------------------------- wallet
 
-bool BeanBaseManager::addBalance(Bean, int64_t _value, void (Lumen::Currency::*set)(int64_t), int64_t current) {
+bool BeanBaseManager::addBalance(int64_t _value, void (Lumen::Currency::*set)(int64_t), int64_t current) {
   // Compared exactly: a spend may take the whole balance and never more.
   if (_value < 0 && (_value == std::numeric_limits<int64_t>::min() || -_value > current)) return false;
   (Currency.*set)(saturatingAdd(current, _value));
   return true;
 }
 
+// Gold and gems, the two balances bought with money, report alike: the balance, what came and went, and the first
+// spend ever once (its marker never goes back to 0).
+void BeanBaseManager::reportPaidBalance(int64_t change, int64_t balance, const PaidBalanceReport& r) {
+  if (analytics_) {
+    analytics_->UserSet(r.last, low32(balance));
+    if (change > 0) analytics_->UserAdd(r.gained, low32(change));
+  }
+  if (change >= 0) return;
+  if (analytics_) analytics_->UserAdd(r.spent, low32(-change));
+  if (prefs().getInt(r.firstSpendMarker, 0) != 0) return;
+  if (analytics_) analytics_->OnEvent(r.firstSpendEvent);
+  prefs().setInt(r.firstSpendMarker, 1);
+  prefs().flush();
+}
+
 bool BeanBaseManager::AddPlayerSilver(int64_t _value) {
-  if (!addBalance(Bean::PlayerSilver, _value, &Lumen::Currency::SetPlayerSilver, Currency.PlayerSilver())) return false;
+  if (!addBalance(_value, &Lumen::Currency::SetPlayerSilver, Currency.PlayerSilver())) return false;
   if (_value > 0) {
     feedAchieve("100", sat32(_value));
     AddDailyTaskFinishValue(5, sat32(_value), -1);
@@ -27,26 +42,15 @@ bool BeanBaseManager::AddPlayerSilver(int64_t _value) {
 }
 
 bool BeanBaseManager::AddPlayerGold(int64_t _value) {
-  if (!addBalance(Bean::PlayerGold, _value, &Lumen::Currency::SetPlayerGold, Currency.PlayerGold())) return false;
+  if (!addBalance(_value, &Lumen::Currency::SetPlayerGold, Currency.PlayerGold())) return false;
   SavePlayerCurrency();
-  if (analytics_) {
-    analytics_->UserSet("last_coin", low32(Currency.PlayerGold()));
-    if (_value > 0) analytics_->UserAdd("total_get_coin", low32(_value));
-  }
-  if (_value < 0) {
-    if (analytics_) analytics_->UserAdd("total_use_coin", low32(-_value));
-    if (prefs().getInt("coinuseact", 0) == 0) {
-      if (analytics_) analytics_->OnEvent("ADJUST_1_COIN_USE_ACT");
-      prefs().setInt("coinuseact", 1);
-      prefs().flush();
-    }
-  }
+  reportPaidBalance(_value, Currency.PlayerGold(),
+                    {"last_coin", "total_get_coin", "total_use_coin", "coinuseact", "ADJUST_1_COIN_USE_ACT"});
   return true;
 }
 
 bool BeanBaseManager::AddPlayerPrestige(int64_t _value) {
-  if (!addBalance(Bean::PlayerPrestige, _value, &Lumen::Currency::SetPlayerPrestige, Currency.PlayerPrestige()))
-    return false;
+  if (!addBalance(_value, &Lumen::Currency::SetPlayerPrestige, Currency.PlayerPrestige())) return false;
   if (_value > 0) feedAchieve("200", sat32(_value));
   SavePlayerCurrency();
   if (analytics_) analytics_->Event_starup();
@@ -75,25 +79,15 @@ void BeanBaseManager::prestigeThresholds() {
 }
 
 bool BeanBaseManager::AddPlayerGems(int64_t _value) {
-  if (!addBalance(Bean::PlayerGems, _value, &Lumen::Currency::SetPlayerGems, Currency.PlayerGems())) return false;
+  if (!addBalance(_value, &Lumen::Currency::SetPlayerGems, Currency.PlayerGems())) return false;
   SavePlayerCurrency();
-  if (analytics_) {
-    analytics_->UserSet("last_gem", low32(Currency.PlayerGems()));
-    if (_value > 0) analytics_->UserAdd("total_get_gem", low32(_value));
-  }
-  if (_value < 0) {
-    if (analytics_) analytics_->UserAdd("total_use_gem", low32(-_value));
-    if (prefs().getInt("gemuseact", 0) == 0) {
-      if (analytics_) analytics_->OnEvent("ADJUST_1_GEM_USE_ACT");
-      prefs().setInt("gemuseact", 1);
-      prefs().flush();
-    }
-  }
+  reportPaidBalance(_value, Currency.PlayerGems(),
+                    {"last_gem", "total_get_gem", "total_use_gem", "gemuseact", "ADJUST_1_GEM_USE_ACT"});
   return true;
 }
 
 bool BeanBaseManager::AddPlayerAdRoll(int64_t _value) {
-  if (!addBalance(Bean::PlayerAdRoll, _value, &Lumen::Currency::SetPlayerAdRoll, Currency.PlayerAdRoll())) return false;
+  if (!addBalance(_value, &Lumen::Currency::SetPlayerAdRoll, Currency.PlayerAdRoll())) return false;
   SavePlayerCurrency();
   if (analytics_) {
     analytics_->UserSet("last_ads_ticket", low32(Currency.PlayerAdRoll()));

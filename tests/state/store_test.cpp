@@ -345,6 +345,35 @@ TEST_F(StateTest, CurrenciesGainSpendAndSaturate) {
   EXPECT_EQ(std::count(analytics.calls.begin(), analytics.calls.end(), "event ADJUST_1_100_PRESTIGE_ACT"), 0);
 }
 
+// Gold and gems report alike: the balance, what came and went, and the first spend once with its marker flushed.
+TEST_F(StateTest, PaidBalancesReportGainsSpendsAndTheFirstSpendOnce) {
+  struct Case {
+    bool (BeanBaseManager::*add)(int64_t);
+    std::string last, gained, spent, marker, event;
+  };
+  const Case cases[] = {
+      {&BeanBaseManager::AddPlayerGold, "last_coin", "total_get_coin", "total_use_coin", "coinuseact",
+       "ADJUST_1_COIN_USE_ACT"},
+      {&BeanBaseManager::AddPlayerGems, "last_gem", "total_get_gem", "total_use_gem", "gemuseact",
+       "ADJUST_1_GEM_USE_ACT"},
+  };
+  BeanManager& s = start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last);
+    analytics.calls.clear();
+    ASSERT_TRUE((s.*c.add)(50));
+    EXPECT_EQ(analytics.calls, (std::vector<std::string>{"set " + c.last + " 50", "add " + c.gained + " 50"}));
+    analytics.calls.clear();
+    ASSERT_TRUE((s.*c.add)(-1));
+    ASSERT_TRUE((s.*c.add)(-2));
+    EXPECT_FALSE((s.*c.add)(-48));
+    EXPECT_EQ(analytics.calls,
+              (std::vector<std::string>{"set " + c.last + " 49", "add " + c.spent + " 1", "event " + c.event,
+                                        "set " + c.last + " 47", "add " + c.spent + " 2"}));
+    EXPECT_EQ(prefs->getInt(c.marker), 1);
+  }
+}
+
 TEST_F(StateTest, DailyProgressWaitsForPrestigeAndCountsPastTheTarget) {
   BeanManager& s = start();
   ASSERT_TRUE(s.dailyTaskBeans.contains("1"));

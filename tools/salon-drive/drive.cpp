@@ -128,9 +128,12 @@ void Driver::run(const ScriptLine& line) {
       SampleSaves::MeetEveryVisitor();
     else if (a[0] == "mid")
       SampleSaves::MidGame();
-    else if (a[0] == "built")
+    else if (a[0] == "built") {
+      // A salon as its player has it at the top: both centres open, every visitor met, every building at the top.
+      SampleSaves::MidGame();
+      SampleSaves::MeetEveryVisitor();
       SampleSaves::FullyBuilt();
-    else
+    } else
       throw LineFailed("sample writes visitors, mid or built, not \"" + a[0] + "\"");
   } else if (c == "set") {
     if (framesSinceBoot_ > 0) throw LineFailed("set writes a preference before the first frame; put it first");
