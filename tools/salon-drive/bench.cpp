@@ -152,6 +152,7 @@ class Bench {
     keep(driver);
     err_ << "salon-drive: the most batches with " << mostBatchesWith_ << "; the floor alone took at most "
          << floorBatches_ << "\n";
+    err_ << fmt::format("salon-drive: the slowest frame took {:.1f} ms, with {}\n", slowest_, slowestWith_);
     const double rssMb = (static_cast<double>(residentKb()) - emptyKb) / 1024.0;
     const auto& sprites = driver.world().system<SpriteLibrary>();
     err_ << "salon-drive: " << sprites.spriteCount() << " sprites on " << sprites.pageCount() << " atlas pages\n";
@@ -193,6 +194,11 @@ class Bench {
     driver.step(true);
     driver.display().present();
     frameMs_.push_back(msSince(t0));
+    if (frameMs_.back() > slowest_) {
+      slowest_ = frameMs_.back();
+      Windows* shown = UIManagers::Instance ? UIManagers::Instance->GetShowedWindow() : nullptr;
+      slowestWith_ = shown ? shown->object().name() : "the floor";
+    }
     if (int b = driver.game().renderer().lastBatches(); b > maxBatches_) {
       maxBatches_ = b;
       Windows* shown = UIManagers::Instance ? UIManagers::Instance->GetShowedWindow() : nullptr;
@@ -224,7 +230,8 @@ class Bench {
   std::ostream& err_;
   std::vector<double> frameMs_;
   int maxBatches_ = 0, floorBatches_ = 0;
-  std::string mostBatchesWith_;
+  std::string mostBatchesWith_, slowestWith_;
+  double slowest_ = 0;
   std::vector<std::string> errors_;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -38,6 +39,9 @@ Display::Display(const Config& config) {
   }
   if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name).starts_with("opengl"))
+    finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 Display::~Display() {
@@ -72,7 +76,10 @@ void Display::keepAwake(bool on) {
     SDL_EnableScreenSaver();
 }
 
-void Display::present() { SDL_RenderPresent(renderer_); }
+void Display::present() {
+  SDL_RenderPresent(renderer_);
+  if (finish_) finish_();
+}
 
 bool Display::screenshot(const std::string& file) const {
   Vec2 s = size();

@@ -33,6 +33,9 @@ class Display {
   bool minimized() const;
   // Keeps the screen awake while the game runs (the screensaver stays off), or lets it sleep again.
   void keepAwake(bool on);
+  // Shows the frame and waits until the driver has drawn all of it. Where nothing holds frames back (an offscreen
+  // window, a software driver without a screen to swap with) the driver would otherwise queue frame after frame:
+  // its memory grows by a copy of each, and the next texture upload waits for the whole queue.
   void present();
   // Writes what was drawn this frame (call before present) as a PNG; false with a log line on failure.
   bool screenshot(const std::string& file) const;
@@ -44,6 +47,7 @@ class Display {
   static constexpr int kIconSize = 128;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  void (*finish_)() = nullptr;  // glFinish, when the renderer draws with OpenGL
 };
 
 }  // namespace Lumen::Engine

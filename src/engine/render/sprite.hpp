@@ -17,8 +17,8 @@ struct Sprite {
   Vec2 size{0, 0};         // art pixels (the drawing's own units; 100 art pixels are one world unit)
   Vec2 pivot{0.5f, 0.5f};  // 0..1 from the left and from the bottom
   SpriteBorder border;
-  const Texture* grey = nullptr;  // the same region in a desaturated copy of the page, when one was made
-  float density = 1;              // texture pixels per art pixel
+  const Sprite* grey = nullptr;  // its desaturated twin, once one was made
+  float density = 1;             // texture pixels per art pixel
 };
 
 }  // namespace Lumen::Engine

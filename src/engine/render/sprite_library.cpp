@@ -63,7 +63,6 @@ struct Shelf {
 struct Page {
   int width = 0, height = 0;
   std::unique_ptr<Texture> texture;
-  std::unique_ptr<Texture> grey;  // made when the first grey twin on this page is asked for
   std::vector<Shelf> shelves;
   int nextY = 0;
 
@@ -95,7 +94,7 @@ struct SpriteLibrary::State {
     SpriteKey key;
     Sprite sprite;
     int page = -1;
-    Entry* base = nullptr;  // for a grey twin: the sprite it copies
+    Entry* base = nullptr;  // for a grey twin: the sprite it is the desaturated copy of
   };
 
   Renderer& renderer;
@@ -135,6 +134,9 @@ struct SpriteLibrary::State {
     return rasteriseSvg(d.variant({e.key.level, e.key.colors}), w, h, d.file());
   }
 
+  // Pages as large as the renderer allows up to kPageSize: the fewer pages, the fewer texture switches.
+  int pageSize() const { return std::min(kPageSize, maxTexture()); }
+
   int maxTexture() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(sdl(), &info) == 0 && info.max_texture_width > 0)
@@ -145,19 +147,20 @@ struct SpriteLibrary::State {
   // Puts a padded picture on a page with room (or on its own page when it is larger than a page).
   void pack(Entry& e, const std::vector<uint32_t>& padded, int pw, int ph) {
     int x = 0, y = 0, page = -1;
-    if (pw > kPageSize || ph > kPageSize) {
+    const int size = pageSize();
+    if (pw > size || ph > size) {
       if (pw > maxTexture() || ph > maxTexture())
         throw FileFormatError(drawing(e.key.name).file(), 0,
                               fmt::format("{}x{} px at this density is larger than a texture can be: tile it", pw, ph));
       Log::warning("sprite {} is {}x{} px and gets a page of its own; large pictures are better tiled", e.key.name, pw,
                    ph);
-      pages.push_back({pw, ph, nullptr, nullptr, {}, ph});
+      pages.push_back({pw, ph, nullptr, {}, ph});
       page = static_cast<int>(pages.size()) - 1;
     } else {
       for (size_t i = 0; i < pages.size() && page < 0; ++i)
         if (pages[i].place(pw, ph, x, y)) page = static_cast<int>(i);
       if (page < 0) {
-        pages.push_back({kPageSize, kPageSize, nullptr, nullptr, {}, 0});
+        pages.push_back({size, size, nullptr, {}, 0});
         page = static_cast<int>(pages.size()) - 1;
         pages.back().place(pw, ph, x, y);
       }
@@ -189,22 +192,17 @@ struct SpriteLibrary::State {
     e.sprite.density = r.width / std::max(1.f, d.size().x);
   }
 
+  // The grey twin is a sprite of its own on the pages, so that only the pictures asked for in grey take room.
   void makeGrey(Entry& e) {
     Entry& b = *e.base;
     e.sprite = b.sprite;
     e.page = b.page;
+    b.sprite.grey = &e.sprite;
     if (!sdl() || b.page < 0) return;
-    Page& pg = pages[static_cast<size_t>(b.page)];
-    if (!pg.grey)
-      pg.grey = std::make_unique<Texture>(sdl(), pg.width, pg.height, nullptr, fmt::format("atlas {} grey", b.page));
     Raster r = rasterise(b);
     std::vector<uint32_t> padded = extruded(r, kPadding);
     desaturate(padded);
-    pg.grey->update(static_cast<int>(b.sprite.region.x) - kPadding, static_cast<int>(b.sprite.region.y) - kPadding,
-                    r.width + 2 * kPadding, r.height + 2 * kPadding, padded.data());
-    e.sprite.texture = pg.grey.get();
-    e.sprite.grey = pg.grey.get();
-    b.sprite.grey = pg.grey.get();
+    pack(e, padded, r.width + 2 * kPadding, r.height + 2 * kPadding);
   }
 
   Entry& get(const SpriteKey& key) {

@@ -45,11 +45,11 @@ class SpriteLibrary : public System {
 
   // The desaturated twin of a sprite this library made; also sets `sprite.grey`.
   const Sprite& greyOf(const Sprite& sprite);
-  // Atlas pages in use (not counting grey twins), and the number of sprites made.
+  // Atlas pages in use, and the number of sprites made.
   int pageCount() const;
   int spriteCount() const;
-  static constexpr int kPageSize = 2048;
-  static constexpr int kPadding = 2;  // texture pixels around each sprite, filled with its edge pixels
+  static constexpr int kPageSize = 4096;  // or the renderer's largest texture, when smaller
+  static constexpr int kPadding = 2;      // texture pixels around each sprite, filled with its edge pixels
 
  private:
   struct State;
