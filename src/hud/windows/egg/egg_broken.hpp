@@ -129,7 +129,6 @@ class EggBrokenGamePanel : public BasicWindow {
   void popPrize(int idx);
   void missed(int idx, bool on);
   void showCard(bool success);
-  void hideCard();
   void pay(int multiple);
   void shown(Engine::Handle<Engine::Object>& o, bool on);
   Engine::Handle<AdvertChoice> failChoice_, doubleChoice_;
