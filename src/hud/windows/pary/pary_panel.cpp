@@ -201,12 +201,12 @@ void ParyPanel::RefreshProduct() {
   Refresh();
   const Product* won = firstUse() ? GetProduct() : product;
   product = won;
-  if (won) {
+  // A draw past the table's last row spends the wish and pays nothing, but the pool still wishes and the window
+  // still goes: it would otherwise stay up with its button greyed out.
+  if (won)
     pay(*won);
-  } else {
-    setButtonsIdle(false);
-    jumpAd->setActive(false);
-  }
+  else
+    playWish();
   store.SetParyTime();
 }
 
@@ -220,6 +220,10 @@ void ParyPanel::pay(const Product& won) {
     store.AddDailyTaskFinishValue(9, 1, -1);
   }
   product = &won;
+  playWish();
+}
+
+void ParyPanel::playWish() {
   setButtonsIdle(false);
   jumpAd->setActive(false);
   Handle<ParyPanel> self(this);
@@ -304,10 +308,13 @@ void ParyPanel::flyPrize(const Product& won) {
   // From the pool on screen.
   Vec3 from = left.position();
   if (start && CanvasM::Instance) from = CanvasM::Instance->FromScene(start->position());
-  HopToTarget(left, from, picture, target, [self] {
-    if (self) self->product = nullptr;
+  // A currency prize's amount rises where the flight began once the picture has reached the wallet.
+  const int64_t amount = currency ? won.MakeCurrency : 0;
+  HopToTarget(left, from, picture, target, [self, currency, from, amount] {
+    if (!self) return;
+    self->product = nullptr;
+    if (currency) self->riseAmount(from, amount);
   });
-  if (currency) riseAmount(from, won.MakeCurrency);
 }
 
 void ParyPanel::riseAmount(Vec3 at, int64_t amount) {

@@ -57,9 +57,10 @@ class ParyPanel : public BasicWindow {
   void load(const Engine::Properties& p) override;
 
  private:
-  // Pays `won`: currency prizes into the wallet, anything else one piece into the bag. Then the buttons go grey
-  // and the pool plays its wish.
+  // Pays `won`: currency prizes into the wallet, anything else one piece into the bag; then plays the wish.
   void pay(const Product& won);
+  // The buttons go grey and the pool plays its wish; the window hides after it.
+  void playWish();
   void setButtonsIdle(bool tappable);
   void outline(const Engine::Color& c);
   void countDown();

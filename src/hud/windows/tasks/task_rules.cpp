@@ -22,6 +22,11 @@ DailyLayout LayDailies(BeanManager& store) {
   return out;
 }
 
+std::string ProgressText(int64_t value, int64_t target) {
+  if (target > 0) value = std::min(value, target);
+  return std::to_string(value) + "/" + std::to_string(target);
+}
+
 RowState DailyState(BeanManager& store, int id) {
   const DailyTaskBean* bean = store.GetToadyDailyTaskBeans().find(std::to_string(id));
   if (!bean) return RowState::Unfinished;

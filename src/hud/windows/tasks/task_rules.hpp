@@ -40,6 +40,9 @@ struct DailyLayout {
 };
 DailyLayout LayDailies(BeanManager& store);
 
+// A row's progress "value/target"; a count past the goal reads as the goal.
+std::string ProgressText(int64_t value, int64_t target);
+
 // The state of today's daily task `id` (unfinished when it is not among today's).
 RowState DailyState(BeanManager& store, int id);
 // The state of an achievement group's ladder.

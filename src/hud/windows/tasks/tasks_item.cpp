@@ -79,7 +79,7 @@ void TasksItem::SetData(const DailyTasks& row) {
   Description->SetKey(row.Description);
   const DailyTaskBean* bean = store.GetToadyDailyTaskBeans().find(std::to_string(row.ID));
   const int value = bean ? bean->CurrentValue : 0;
-  ProgressTxt->setText(std::to_string(value) + "/" + std::to_string(row.Target));
+  ProgressTxt->setText(TaskRules::ProgressText(value, row.Target));
   fillTo(row.Target > 0 ? std::min(1.f, static_cast<float>(value) / static_cast<float>(row.Target)) : 1.f);
   const RowState state = TaskRules::DailyState(store, row.ID);
   Unfinish->setActive(state == RowState::Unfinished);
@@ -102,7 +102,8 @@ void TasksItem::SetData(const Achieve& row) {
                                              : nullptr;
   Reward->SetInfo(Utils::BigNumberToString(row.Reward), icon, false);
   Description->SetKey(row.Description);
-  ProgressTxt->setText(manager->GetAchieveProgressTxt(group));
+  const AchieveBean* bean = manager->GetAchieveBeans().find(group);
+  ProgressTxt->setText(TaskRules::ProgressText(bean ? bean->value : 0, manager->GetAchieveTask(group)));
   fillTo(manager->GetAchieveFillAmount(group));
   const RowState state = TaskRules::AchieveState(*manager, row.Group);
   Unfinish->setActive(state == RowState::Unfinished);

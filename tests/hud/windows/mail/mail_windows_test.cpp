@@ -52,8 +52,11 @@ const char* kLetters = R"([
 // player's state; the shop, the advert dialog and the item window stand in where these open them.
 class MailWindowsTest : public WindowGameTest {
  protected:
+  // The product table; a fixture may give other wish weights.
+  std::string products = kProducts;
+
   void SetUp() override {
-    tableRows["Product"] = kProducts;
+    tableRows["Product"] = products;
     tableRows["Letter"] = kLetters;
     tableRows["Adorn"] =
         R"([{"ID":1,"Group":2500,"Level":0},{"ID":2,"Group":2500,"Level":1,"PrayAllNum":1,"PrayADNum":4},
@@ -267,6 +270,34 @@ TEST_F(MailWindowsTest, AWishPlaysThePoolsClipOutBeforeTheWindowGoes) {
   ui.run(1.5f);
   EXPECT_EQ(spine.currentName(), "daiji");
   EXPECT_FALSE(isShown("ParyPanel"));
+}
+
+// No product carries a wish weight: every draw runs past the table's last row.
+class EmptyWishTest : public MailWindowsTest {
+ protected:
+  EmptyWishTest() {
+    const std::string weighted = "\"PrayOdd\":50";
+    for (size_t at = products.find(weighted); at != std::string::npos; at = products.find(weighted))
+      products.replace(at, weighted.size(), "\"PrayOdd\":0");
+  }
+};
+
+TEST_F(EmptyWishTest, AWishThatDrawsNothingSpendsTheWishAndStillCloses) {
+  store->SetAdornLv(2500, 1);
+  pool().FirstUse = true;
+  auto& wish = addWindow<ParyPanel>("Prefabs/UI/Pary/ParyPanel");
+  std::vector<int> won;
+  open("ParyPanel", ParyResult{[&](const Product& p) { won.push_back(p.Group); }});
+  const int64_t silver = store->GetPlayerSilver();
+  wish.OnConfirmClick();
+  ui.run(1.f);
+  EXPECT_EQ(wish.parySpine->currentName(), "xuyuan");
+  ui.run(1.5f);
+  EXPECT_FALSE(isShown("ParyPanel"));
+  EXPECT_EQ(pool().UsedCount, 1);
+  EXPECT_TRUE(won.empty());
+  EXPECT_EQ(wish.product, nullptr);
+  EXPECT_EQ(store->GetPlayerSilver(), silver);
 }
 
 TEST_F(MailWindowsTest, TheParcelPaysItsLetterAndADrawThatFindsNoneChangesNothing) {

@@ -45,6 +45,14 @@ TEST(TaskRules, WhichRewardsGoThroughTheDialog) {
     EXPECT_EQ(TaskRules::NeedsRewardDialog(c.type, c.reward), c.dialog) << c.type << " " << c.reward;
 }
 
+TEST(TaskRules, ProgressPastTheGoalReadsAsTheGoal) {
+  struct Case {
+    int64_t value, target;
+    const char* text;
+  } cases[] = {{0, 2, "0/2"}, {1, 2, "1/2"}, {2, 2, "2/2"}, {3, 2, "2/2"}, {2500, 2000, "2000/2000"}, {4, 0, "4/0"}};
+  for (const Case& c : cases) EXPECT_EQ(TaskRules::ProgressText(c.value, c.target), c.text) << c.value;
+}
+
 TEST_F(TaskRulesTest, ADailyIsPaidOnceAndCountsTowardsTheAllDailiesTask) {
   ASSERT_EQ(store->GetToadyDailyTaskBeans().size(), 6u);
   daily(1).Finished = true;
