@@ -196,6 +196,47 @@ TEST_F(TablesData, LoadingStopsAtAMissingOrBrokenTable) {
   EXPECT_NE(failure([&] { load(); }).find("Datas/MainTask.json:1: the table has no rows"), std::string::npos);
 }
 
+// What the readers later split or index by must hold its form when the table loads: the start stops there, naming
+// the place, rather than a window failing on the cell later on.
+TEST_F(TablesData, CompositeCellsAndWeightsAreCheckedAsTheTablesLoad) {
+  struct Case {
+    const char* table;
+    const char* text;
+    const char* message;  // empty: the table loads
+  };
+  const Case cases[] = {
+      {"Employee", R"([{"Group": 100, "Level": 0, "UpdateCost": "0,2000"},
+{"Group": 100, "Level": 1, "UpdateCost": "0;2000"}])",
+       "Datas/Employee.json:2: row 1, field 'UpdateCost': expected whole numbers joined by commas, found '0;2000'"},
+      {"EggBroken", R"([{"Level": 1, "RewardA": "0,5", "RewardB": "3"}])",
+       "Datas/EggBroken.json:1: row 0, field 'RewardB': expected two numbers joined by a comma, found '3'"},
+      {"Hair", R"([{"Group": 100, "Level": 0, "AdornClaim": "-1"}, {"Group": 100, "Level": 1, "AdornClaim": "abc"}])",
+       "row 1, field 'AdornClaim': expected whole numbers joined by commas, found 'abc'"},
+      {"Customer", R"([{"Group": 100, "UnlockAdorn": "900"}])",
+       "row 0, field 'UnlockAdorn': expected two numbers joined by a comma (or -1 for none), found '900'"},
+      {"Perfume", R"([{"ID": 48, "SpicesID": "1,,2"}])", "row 0, field 'SpicesID'"},
+      {"Letter", R"([{"ID": 1, "ProductClaim2": "200,1002,"}])", "row 0, field 'ProductClaim2'"},
+      {"GrowingPackage", R"([{"ID": 0, "Reward": "5000"}])", "row 0, field 'Reward'"},
+      {"Signin", R"([{"ID": 1, "ItemAward": "1005"}])", "row 0, field 'ItemAward'"},
+      {"MainTask", R"([{"ID": 0, "FinishedType": "one"}])", "row 0, field 'FinishedType'"},
+      {"Product", R"([{"ID": 1, "PrayOdd": 1e12}])", "row 0, field 'PrayOdd': expected a percentage from 0 to 100"},
+      {"Spices", R"([{"ID": 0, "Odd": -5}])", "row 0, field 'Odd': expected a percentage from 0 to 100, found -5"},
+      // None, a left-out cell and a longer list than two are all fine.
+      {"Customer", R"([{"Group": 100, "UnlockAdorn": "-1", "SkillVal": "x"}, {"Group": 300}])", ""},
+      {"Employee", R"([{"Group": 100, "Level": 0, "UpdateCost": "0,2000,7"}, {"Group": 100, "Level": 1}])", ""},
+  };
+  for (const Case& c : cases) {
+    put(c.table, c.text);
+    const std::string what = failure([&] { load(); });
+    if (*c.message == 0)
+      EXPECT_EQ(what, "(no failure)") << c.table << " " << c.text;
+    else
+      EXPECT_NE(what.find(c.message), std::string::npos) << c.table << " " << c.text << "\n  gave: " << what;
+    fs::copy_file(fs::path(LUMEN_SOURCE_DIR) / "assets" / "Datas" / (std::string(c.table) + ".json"),
+                  assets_ / "Datas" / (std::string(c.table) + ".json"), fs::copy_options::overwrite_existing);
+  }
+}
+
 TEST_F(TablesData, MissingRowsRaiseNotFoundKeyWithTheirMessages) {
   DataManager& data = load();
   const std::vector<std::pair<std::function<void()>, std::string>> cases = {
@@ -357,6 +398,11 @@ TEST_F(TablesData, AppointmentTasksComeOncePerGroupEveryTenMinutes) {
   EXPECT_EQ(data.PickAppointmentTask(300), nullptr);
   clock_.advance(std::chrono::minutes(5));
   EXPECT_EQ(data.PickAppointmentTask(300), first);
+  // The clock set back an hour: the memory of the last task does not stop the group for that hour.
+  clock_.advance(-std::chrono::hours(1));
+  EXPECT_EQ(data.PickAppointmentTask(300), first);
+  clock_.advance(std::chrono::minutes(1));
+  EXPECT_EQ(data.PickAppointmentTask(300), nullptr);
   taken.insert(2);
   clock_.advance(std::chrono::minutes(20));
   EXPECT_EQ(data.PickAppointmentTask(300), nullptr);  // nothing idle

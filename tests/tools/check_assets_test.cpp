@@ -136,8 +136,6 @@ TEST(CheckAssets, NamesTableRowAndFieldOfEachBrokenRule) {
      "Signin.json row 7 (ID 6) field DecorationsAward: decoration group 120 does not exist"},
     {"Datas/Signin.json", "\"DecorationsAward\": 112", "\"DecorationsAward\": 113", "",
      "Decorations.json row 1 (Group 112) field GetCondition: is earned by signing in (GetCondition 1), but no sign-in day gives it"},
-    {"Datas/GrowingPackage.json", "\"Reward\": \"500,5\"", "\"Reward\": \"500\"", "",
-     "GrowingPackage.json row 1 (ID 0) field Reward: \"500\" is not \"silver,gems\""},
     {"Datas/Letter.json", "\"ProductClaim2\": \"-1\"", "\"ProductClaim2\": \"1009\"", "\"ID\": 2,",
      "Letter.json row 2 (ID 2) field ProductClaim2: product group 1009 does not exist"},
     {"Datas/AppointmentTask.json", "\"Group\": 100", "\"Group\": 150", "",
@@ -146,7 +144,8 @@ TEST(CheckAssets, NamesTableRowAndFieldOfEachBrokenRule) {
      "BulletBubble.json row 11 (ID 11) field TargetGroup: building group 2800 does not exist"},
     {"Datas/NPCBubble.json", "\"Group\": -1", "\"Group\": 950", "",
      "NPCBubble.json row 1 (ID 1) field Group: customer group 950 does not exist"},
-    // Gaps in levels and ids, and tables of a fixed size.
+    // Gaps in levels and ids, and tables of a fixed size. (A composite cell short of its numbers already stops the
+    // tables from loading.)
     {"Datas/Adorn.json", "\"Group\": 100, \"Level\": 1", "\"Group\": 100, \"Level\": 2", "",
      "Adorn.json row 2 (Group 100, Level 2) field Level: level 2 where level 1 is due"},
     {"Datas/Hair.json", "\"Group\": 200,", "\"Group\": 250,", "",

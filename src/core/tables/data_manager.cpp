@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
 #include <set>
+#include <unordered_map>
 
 #include "core/tables/table_reader.hpp"
 #include "engine/core/errors.hpp"
@@ -110,6 +112,50 @@ const Row* weighted(const std::vector<Row>& rows, int odd, float Row::*percent) 
   return nullptr;
 }
 
+// How a composite cell is read: a list of any length, two numbers, or two numbers unless it is "-1" (none).
+enum class Composite { List, Pair, PairOrNone };
+
+template <class Row>
+struct CompositeCell {
+  const char* field;
+  std::string Row::*text;
+  Composite form;
+};
+
+// The composite cells of one table, checked as the table loads so that a malformed one stops the start with the
+// table, line, row and field named, instead of failing in a window or on the floor later on. An empty cell (the key
+// left out) is not checked here: its readers take it as none or name it when they need a value.
+template <class Row>
+void checkComposites(const Tables::Table<Row>& table, std::initializer_list<CompositeCell<Row>> cells) {
+  for (std::size_t i = 0; i < table.rows.size(); ++i)
+    for (const CompositeCell<Row>& cell : cells) {
+      const std::string& text = table.rows[i].*cell.text;
+      if (text.empty()) continue;
+      std::size_t parts = 0;
+      try {
+        parts = Tables::SplitInts(text).size();
+      } catch (const Tables::CellError&) {
+        table.fail(static_cast<int>(i), cell.field, "expected whole numbers joined by commas, found '" + text + "'");
+      }
+      const bool none = cell.form == Composite::PairOrNone && text == "-1";
+      if (cell.form != Composite::List && !none && parts < 2)
+        table.fail(static_cast<int>(i), cell.field,
+                   "expected two numbers joined by a comma" +
+                       std::string(cell.form == Composite::PairOrNone ? " (or -1 for none)" : "") + ", found '" + text +
+                       "'");
+    }
+}
+
+// A weight in percent of a weighted draw.
+template <class Row>
+void checkPercent(const Tables::Table<Row>& table, const char* field, float Row::*percent) {
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const float value = table.rows[i].*percent;
+    if (!(value >= 0.0f && value <= 100.0f))
+      table.fail(static_cast<int>(i), field, fmt::format("expected a percentage from 0 to 100, found {}", value));
+  }
+}
+
 // The platform the tables are read on, for the log.
 constexpr const char* kPlatform =
 #if defined(__ANDROID__)
@@ -130,20 +176,40 @@ DataManager::DataManager(const std::filesystem::path& assets, Engine::Random& ra
     : random_(random), clock_(clock) {
   Engine::Log::info("Reading the tables from {} on {}", assets.string(), kPlatform);
   using Tables::ReadTable;
+  using C = Composite;
   languages_ = ReadTable<Language>(assets).rows;
   sounds_ = ReadTable<Sound>(assets).rows;
   resources_ = ReadTable<Resource>(assets).rows;
   group(adorns_, ReadTable<Adorn>(assets).rows);
-  group(hairs_, ReadTable<Hair>(assets).rows);
-  customers_ = ReadTable<Customer>(assets).rows;
-  group(employees_, ReadTable<Employee>(assets).rows);
-  advertises_ = ReadTable<Advertise>(assets).rows;
+  {
+    auto table = ReadTable<Hair>(assets);
+    checkComposites(table, {{"AdornClaim", &Hair::AdornClaim, C::PairOrNone}});
+    group(hairs_, table.rows);
+  }
+  {
+    auto table = ReadTable<Customer>(assets);
+    checkComposites(
+        table, {{"UnlockAdorn", &Customer::UnlockAdorn, C::PairOrNone}, {"HairChose", &Customer::HairChose, C::List}});
+    customers_ = std::move(table.rows);
+  }
+  {
+    auto table = ReadTable<Employee>(assets);
+    checkComposites(table, {{"UpdateCost", &Employee::UpdateCost, C::Pair}});
+    group(employees_, table.rows);
+  }
+  {
+    auto table = ReadTable<Advertise>(assets);
+    checkComposites(table, {{"NPC", &Advertise::NPC, C::List}});
+    advertises_ = std::move(table.rows);
+  }
   achieveList_ = ReadTable<Achieve>(assets).rows;
   group(achieves_, achieveList_);
   dailyTasks_ = ReadTable<DailyTasks>(assets).rows;
   {
     auto table = ReadTable<MainTask>(assets);
     if (table.rows.empty()) table.fail(-1, "", "the table has no rows; the first row gives MaxPatchVersion");
+    checkComposites(table,
+                    {{"Finished", &MainTask::Finished, C::List}, {"FinishedType", &MainTask::FinishedType, C::List}});
     mainTasks_ = std::move(table.rows);
     lastVersion_ = mainTasks_.front().MaxPatchVersion;
   }
@@ -158,22 +224,63 @@ DataManager::DataManager(const std::filesystem::path& assets, Engine::Random& ra
   }
   npcBubbles_ = ReadTable<NPCBubble>(assets).rows;
   employeeBubbles_ = ReadTable<EmployeeBubble>(assets).rows;
-  group(advertisings_, ReadTable<Advertising>(assets).rows);
+  {
+    auto table = ReadTable<Advertising>(assets);
+    checkComposites(table, {{"Percent", &Advertising::Percent, C::List}});
+    group(advertisings_, table.rows);
+  }
   group(appointment_, ReadTable<AppointmentTask>(assets).rows);
-  products_ = ReadTable<Product>(assets).rows;
-  unlockFuncs_ = ReadTable<UnlockFunc>(assets).rows;
-  letters_ = ReadTable<Letter>(assets).rows;
-  perfumes_ = ReadTable<Perfume>(assets).rows;
-  spices_ = ReadTable<Spices>(assets).rows;
+  {
+    auto table = ReadTable<Product>(assets);
+    checkPercent(table, "PrayOdd", &Product::PrayOdd);
+    products_ = std::move(table.rows);
+  }
+  {
+    auto table = ReadTable<UnlockFunc>(assets);
+    checkComposites(table, {{"UnlockClaim", &UnlockFunc::UnlockClaim, C::List},
+                            {"UnlockClaimType", &UnlockFunc::UnlockClaimType, C::List}});
+    unlockFuncs_ = std::move(table.rows);
+  }
+  {
+    auto table = ReadTable<Letter>(assets);
+    checkComposites(table, {{"ProductClaim1", &Letter::ProductClaim1, C::List},
+                            {"ProductClaim2", &Letter::ProductClaim2, C::List}});
+    letters_ = std::move(table.rows);
+  }
+  {
+    auto table = ReadTable<Perfume>(assets);
+    checkComposites(table, {{"SpicesID", &Perfume::SpicesID, C::List}});
+    perfumes_ = std::move(table.rows);
+  }
+  {
+    auto table = ReadTable<Spices>(assets);
+    checkPercent(table, "Odd", &Spices::Odd);
+    spices_ = std::move(table.rows);
+  }
   sachets_ = ReadTable<Sachet>(assets).rows;
-  signins_ = ReadTable<Signin>(assets).rows;
+  {
+    auto table = ReadTable<Signin>(assets);
+    checkComposites(table, {{"ItemAward", &Signin::ItemAward, C::PairOrNone}});
+    signins_ = std::move(table.rows);
+  }
   for (Decorations& row : ReadTable<Decorations>(assets).rows) newYearAdorns_.insert(std::to_string(row.Group), row);
   helps_ = ReadTable<Help>(assets).rows;
   packages_ = ReadTable<Package>(assets).rows;
-  growingPackages_ = ReadTable<GrowingPackage>(assets).rows;
+  {
+    auto table = ReadTable<GrowingPackage>(assets);
+    checkComposites(table, {{"Reward", &GrowingPackage::Reward, C::Pair}});
+    growingPackages_ = std::move(table.rows);
+  }
   cats_ = ReadTable<Cats>(assets).rows;
   gardens_ = ReadTable<Garden>(assets).rows;
-  eggBrokens_ = ReadTable<EggBroken>(assets).rows;
+  {
+    auto table = ReadTable<EggBroken>(assets);
+    checkComposites(table, {{"RewardA", &EggBroken::RewardA, C::Pair},
+                            {"RewardB", &EggBroken::RewardB, C::Pair},
+                            {"RewardC", &EggBroken::RewardC, C::Pair},
+                            {"RewardD", &EggBroken::RewardD, C::Pair}});
+    eggBrokens_ = std::move(table.rows);
+  }
   index();
 }
 
@@ -425,9 +532,11 @@ const AppointmentTask* DataManager::PickAppointmentTask(int group) {
   }
   if (!picked) return nullptr;
   const Engine::LocalTime now = clock_.now();
-  if (auto it = appointmentRecords_.find(group);
-      it != appointmentRecords_.end() && now - it->second < std::chrono::seconds(600))
-    return nullptr;
+  if (auto it = appointmentRecords_.find(group); it != appointmentRecords_.end()) {
+    // A clock set back since the last task does not hold the group's tasks back until it has caught up.
+    const auto since = now - it->second;
+    if (since >= std::chrono::seconds(0) && since < std::chrono::seconds(600)) return nullptr;
+  }
   appointmentRecords_[group] = now;
   return picked;
 }

@@ -57,8 +57,11 @@ class DataManager {
   };
 
   // Loads every table from `assets`/Datas/<Class>.json, in a fixed order. A missing table is a
-  // NotFoundFilesException, a malformed one a TableFormatError (naming table, line, row and field), a repeated
-  // BulletBubble Odds or an empty MainTask table a TableFormatError too; any of them ends the construction.
+  // NotFoundFilesException, a malformed one a TableFormatError (naming table, line, row and field); so are a
+  // repeated BulletBubble Odds, an empty MainTask table, a composite cell ("1,500") that the windows and lookups
+  // split and that is not whole numbers joined by commas or lacks the two numbers they take, and a draw weight
+  // outside 0 to 100 percent. Any of them ends the construction. (The cells that the floor reads with a fallback of
+  // its own, a customer's SkillVal and a buff's Rate, are left to it.)
   DataManager(const std::filesystem::path& assets, Engine::Random& random, const Engine::Clock& clock);
   DataManager(const DataManager&) = delete;
   DataManager& operator=(const DataManager&) = delete;

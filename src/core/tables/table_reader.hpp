@@ -2,7 +2,7 @@
 // Reads one configuration table: the file Datas/<Class>.json under the assets folder, a JSON array with one object a
 // row. Keys that name no field are skipped, missing keys keep the field's default, and numbers and texts stand in
 // for each other: "1500" fills a whole-number field, "0.25" a decimal one (always with a point), 2700 a text field.
-// The cell readers are shared with the other JSON readers of the game, so they accept the same forms.
+// The player-state store reads its saved records with the same leniency (state/store_codec.cpp).
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
