@@ -89,7 +89,8 @@ void CustomInfoPanel::UpdateUI() {
   }
   NeedAdorn->SetKey("");
   NeedAdornGo->setActive(false);
-  if (row.UnlockAdorn != "-1") {
+  // A cell left out of the table is no need, as "-1" is.
+  if (!row.UnlockAdorn.empty() && row.UnlockAdorn != "-1") {
     int group = std::stoi(split(row.UnlockAdorn).front());
     const Adorn* adorn = data.GetAdorn(group, 0);
     if (!adorn) throw NotFoundError("building " + std::to_string(group) + " needed by a customer");

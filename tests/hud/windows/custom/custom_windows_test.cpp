@@ -244,6 +244,16 @@ TEST_F(CustomWindowsTest, TheAnnouncementReportsTheNewKindAndItsClaimLeavesNoCla
   EXPECT_FALSE(shown(o, "Image"));
 }
 
+TEST_F(CustomWindowsTest, ACardTakesABuildingNeedLeftOutOfTheTableForNone) {
+  auto& card = window<CustomInfoPanel>("CustomInfoPanel");
+  Customer leftOut = row(900);
+  leftOut.UnlockAdorn.clear();
+  open("CustomInfoPanel", &leftOut);
+  EXPECT_FALSE(shown(card.object(), "Infotmation/D"));
+  EXPECT_EQ(text(card.object(), "Infotmation/C/MultilingualTxt"), "Curls");
+  close("CustomInfoPanel");
+}
+
 TEST_F(CustomWindowsTest, ContextsAndBrokenRowsAreNamedErrors) {
   EXPECT_THROW(CustomerFromContext(std::any{}), Engine::NullReferenceError);
   EXPECT_THROW(CustomerFromContext(std::any(std::string("900"))), Engine::NullReferenceError);
