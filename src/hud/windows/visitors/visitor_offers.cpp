@@ -76,19 +76,17 @@ void VisitorOfferPanel::Init() {
   c.page = Page();
   c.ticketPlace = TicketPlace();
   choice_ = &c;
+  // Accepting answers the deal: the visitor leaves whether or not an advert turns out to be ready, so a tap on him
+  // never offers the same deal again (nor a fresh draw of it).
   c.BeforeAdvert = [this] {
     close();
     if (KelmManager::Instance) KelmManager::Instance->OnEvent("", "", ConfirmToken());
+    SendAway();
   };
   c.Granted.add(
       [this](AdvertOutcome how) {
         AdComplete();
-        // The deal is answered either way: after the advert (the window closed before it) the visitor leaves too,
-        // or a tap on him would sell the same deal again and again.
-        if (how != AdvertOutcome::Advert)
-          AfterTicket();
-        else
-          SendAway();
+        if (how != AdvertOutcome::Advert) AfterTicket();
       },
       this);
   cancel->onClick.add([this] { OnCancel(); }, this);
