@@ -13,6 +13,8 @@
 #include "bridge/bridge_settings.hpp"
 #include "bridge/kelm_manager.hpp"
 #include "bridge/vexo_bridge.hpp"
+#include "engine/ui/text.hpp"
+#include "floor/visitors/investor.hpp"
 #include "floor/visitors/special_visitor.hpp"
 #include "floor/visitors/visitor_offer_context.hpp"
 #include "hud/window_parts/advert_choice.hpp"
@@ -32,7 +34,7 @@ class VisitorOfferWindowsTest : public GuideTest {
  protected:
   // The waiter and the dessert bar, whose rates the investor's silver reads.
   VisitorOfferWindowsTest() {
-    tableRows["Employee"] = R"([{"ID":1,"Group":300,"Level":0},{"ID":2,"Group":300,"Level":1,"SkillVal1":4}])";
+    tableRows["Employee"] = R"([{"ID":1,"Group":300,"Level":0},{"ID":2,"Group":300,"Level":1,"SkillVal1":4.6}])";
     tableRows["Adorn"] = R"([{"ID":1,"Group":2200,"Level":0},{"ID":2,"Group":2200,"Level":1,"OutputAllVal":35}])";
   }
   void SetUp() override {
@@ -119,6 +121,17 @@ TEST_F(VisitorOfferWindowsTest, EveryAnswerSendsTheVisitorAwayAndTheCloseButtonK
     EXPECT_FALSE(isShown(name));
     EXPECT_EQ(visitor->left, 0);
   }
+}
+
+// The investor's deal shows the silver his payout then collects: the bar's output and the salon's tip rate (read as
+// the tip box reads it, the waiter's 4.6 counting as 4), a hundredfold.
+TEST_F(VisitorOfferWindowsTest, TheInvestorShowsTheSilverHisPayoutCollects) {
+  store->SetAdornLv(2200, 1);
+  store->SetEmployeeLv(300, 1);
+  Engine::Object& w = open("BorrinADPanel");
+  EXPECT_EQ(CharacterEntrepreneur::BorrinRewardAmount(), (35 + 4) * 100);
+  EXPECT_EQ(w.child("Image/ImgTxt/MultilingualTxt").require<Text>().text(),
+            std::to_string(CharacterEntrepreneur::BorrinRewardAmount()));
 }
 
 }  // namespace Lumen::Testing
