@@ -66,6 +66,73 @@ TEST(Renderer, DrawsThatDoNotOverlapJoinTheBatchOfTheirTextureAndOverlapsKeepThe
   EXPECT_EQ(s.pixel(50, 50), 0xFF0000u);
 }
 
+TEST(Renderer, ABatchOfManyScatteredDrawsCoversOnlyTheirNeighbourhoods) {
+  Testing::Screen s(100, 100);
+  const uint32_t red = 0xFF0000FFu, blue = 0xFFFF0000u;
+  std::vector<uint32_t> a(16, red), b(16, blue);
+  Texture ta(s.display->renderer(), 4, 4, a.data(), "a"), tb(s.display->renderer(), 4, 4, b.data(), "b");
+  const Rect all{0, 0, 4, 4};
+  const Color white = Color::rgb(0xFFFFFF);
+  // Forty small b's along the top and bottom edges span the whole screen between them; an a in the middle is
+  // apart from every one of them and joins the first a; a last b over the first a stays over it.
+  s.renderer->addPass(0, [&](DrawList& d) {
+    d.image(&ta, {10, 40, 20, 20}, all, white);
+    for (int i = 0; i < 20; ++i) {
+      d.image(&tb, {static_cast<float>(i * 5), 0, 4, 4}, all, white);
+      d.image(&tb, {static_cast<float>(i * 5), 96, 4, 4}, all, white);
+    }
+    d.image(&ta, {60, 40, 20, 20}, all, white);
+    d.image(&tb, {15, 45, 5, 5}, all, white);
+  });
+  s.frame();
+  EXPECT_EQ(s.renderer->lastBatches(), 2);
+  EXPECT_EQ(s.pixel(70, 50), 0xFF0000u);
+  EXPECT_EQ(s.pixel(12, 50), 0xFF0000u);
+  EXPECT_EQ(s.pixel(17, 47), 0x0000FFu);
+  EXPECT_EQ(s.pixel(7, 98), 0x0000FFu);
+  EXPECT_EQ(s.pixel(7, 2), 0x0000FFu);
+}
+
+TEST(Renderer, ClipsMeetingInsideAPixelKeepTheOrderOfTheirDraws) {
+  Testing::Screen s(100, 100);
+  std::vector<uint32_t> a(16, 0xFF0000FFu), b(16, 0xFFFF0000u);
+  Texture ta(s.display->renderer(), 4, 4, a.data(), "a"), tb(s.display->renderer(), 4, 4, b.data(), "b");
+  const Rect all{0, 0, 4, 4};
+  const Color white = Color::rgb(0xFFFFFF);
+  // Both clips let row 50 through, as the renderer clips to whole pixels: the last a is drawn over the b there.
+  s.renderer->addPass(0, [&](DrawList& d) {
+    d.pushClip({0, 0, 100, 50.6f});
+    d.image(&ta, {0, 0, 100, 100}, all, white);
+    d.popClip();
+    d.pushClip({0, 50.62f, 100, 49.38f});
+    d.image(&tb, {0, 0, 100, 100}, all, white);
+    d.popClip();
+    d.pushClip({0, 0, 100, 50.6f});
+    d.image(&ta, {0, 0, 100, 100}, all, white);
+    d.popClip();
+  });
+  s.frame();
+  EXPECT_EQ(s.pixel(10, 50), 0xFF0000u);
+  EXPECT_EQ(s.pixel(10, 60), 0x0000FFu);
+  EXPECT_EQ(s.renderer->lastBatches(), 3);
+}
+
+TEST(Renderer, DrawsOffTheScreenOrOutsideTheClipCostNoBatch) {
+  Testing::Screen s(100, 100);
+  std::vector<uint32_t> a(16, 0xFF0000FFu);
+  Texture ta(s.display->renderer(), 4, 4, a.data(), "a");
+  s.renderer->addPass(0, [&](DrawList& d) {
+    d.rect({10, 10, 10, 10}, Color::rgb(0x00FF00));
+    d.image(&ta, {2000, 10, 20, 20}, {0, 0, 4, 4}, Color::rgb(0xFFFFFF));
+    d.pushClip({0, 0, 50, 50});
+    d.image(&ta, {60, 60, 20, 20}, {0, 0, 4, 4}, Color::rgb(0xFFFFFF));
+    d.popClip();
+  });
+  s.frame();
+  EXPECT_EQ(s.renderer->lastBatches(), 1);
+  EXPECT_EQ(s.pixel(15, 15), 0x00FF00u);
+}
+
 namespace {
 struct Catcher : PointerHandler {
   Rect area;

@@ -2,6 +2,8 @@
 // languages drawn with outlines and colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -240,6 +242,48 @@ TEST(TextEngine, LargeTextAndWideOutlinesAreRasterisedAtTheirScreenSize) {
   // Measured at the screen's size, not magnified: the width follows the scale closely.
   float small = text.layout("Lumen Salon", title, {0, 0}, 1).size.x;
   EXPECT_NEAR(layouts[0].size.x / small, scale, 0.1f);
+}
+
+TEST(TextEngine, AnOutlineSurroundsItsTextEvenlyAtItsWidth) {
+  Testing::Screen screen(200, 120);
+  auto& text = screen.world->addSystem<TextEngine>(screen.renderer);
+  TextStyle plain;
+  plain.size = 60;
+  plain.color = Color::rgb(0xFFFFFF);
+  TextStyle outlined = plain;
+  outlined.outlineColor = Color::rgb(0x000000);
+  outlined.outlineWidth = 6;
+  const Rect box{0, 0, 200, 120};
+  // The bounds of the pixels `near` a colour (or, with near false, of those unlike the background).
+  auto bounds = [&](const TextStyle& style, uint32_t color, bool near) {
+    TextLayout l = text.layout("Il", style, {box.w, box.h}, 1);
+    int pass = screen.renderer->addPass(PassOrder::Screen, [&](DrawList& list) { text.drawText(list, l, box); });
+    screen.frame();
+    screen.renderer->removePass(pass);
+    int x0 = 1000, y0 = 1000, x1 = -1, y1 = -1;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 200; ++x) {
+        uint32_t p = screen.pixel(x, y);
+        int d = 0;
+        for (int shift : {0, 8, 16})
+          d = std::max(d, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((color >> shift) & 0xFF)));
+        if (near ? d < 40 : d > 40) {
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+      }
+    return std::array<int, 4>{x0, y0, x1, y1};
+  };
+  auto fill = bounds(plain, 0xFBE7CB, false);
+  auto ring = bounds(outlined, 0x000000, true);
+  auto fillOverRing = bounds(outlined, 0xFFFFFF, true);
+  ASSERT_GE(fill[2], fill[0]);
+  for (int side = 0; side < 4; ++side) {
+    const int sign = side < 2 ? -1 : 1;
+    EXPECT_NEAR((ring[side] - fill[side]) * sign, 6, 1.5) << "side " << side;
+    EXPECT_NEAR(fillOverRing[side], fill[side], 1) << "side " << side;
+  }
+  // Solid between its edge and the text: half its width out from the middle of the left stroke.
+  EXPECT_LT(screen.pixel(fill[0] - 3, (fill[1] + fill[3]) / 2) & 0xFF, 40u);
 }
 
 namespace {

@@ -25,8 +25,12 @@
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_library.hpp"
+#include "floor/backyard/display_shelf.hpp"
 #include "floor/guests/guest_queue.hpp"
+#include "floor/guests/tourist.hpp"
+#include "floor/guests/tourists_manager.hpp"
 #include "floor/stations/server.hpp"
+#include "floor/watch_area.hpp"
 #include "gallery.hpp"
 #include "probe.hpp"
 #include "sample_saves.hpp"
@@ -79,18 +83,30 @@ std::vector<Server*> servers(World& world) {
   return found;
 }
 
-// Customers arrive until the queue of every open station is full, or for at most `limit` simulated seconds.
-void fillQueues(Driver& driver, float limit, std::ostream& err) {
+// Customers arrive until the queue of every open station is full, or for at most `limit` simulated seconds. New
+// customers all line up at the barber first and the other stations fill only as fast as the barber serves, so the
+// others get a newcomer straight into their line each second, also for `settle` seconds after all are full, while
+// the newcomers walk up.
+// The display shelf takes everyone from its line at once, so its line is never counted.
+void fillQueues(Driver& driver, float limit, float settle, std::ostream& err) {
   int full = 0, open = 0;
-  float t = 0;
+  float t = 0, fullAt = -1;
+  TouristsManager* guests = Probe::component<TouristsManager>(driver.world());
+  size_t kind = 0;
   for (; t < limit; t += 1) {
     full = open = 0;
     for (Server* s : servers(driver.world())) {
-      if (!s->queue || !s->IsServerOpened()) continue;
+      if (!s->queue || !s->IsServerOpened() || dynamic_cast<ZhanJiaServer*>(s)) continue;
       ++open;
-      if (s->queue->IsQueueFull()) ++full;
+      if (s->queue->IsQueueFull()) {
+        ++full;
+      } else if (guests && guests->spawnArea && !guests->guestPrefabs.empty()) {
+        const auto& prefab = guests->guestPrefabs[kind++ % guests->guestPrefabs.size()];
+        s->queue->Enqueue(guests->CreateGuest(prefab, guests->spawnArea->RandomPos()));
+      }
     }
-    if (open > 0 && full == open) break;
+    if (open > 0 && full == open && fullAt < 0) fullAt = t;
+    if (fullAt >= 0 && t - fullAt >= settle) break;
     driver.runFor(1);
   }
   err << "salon-drive: " << full << " of " << open << " queues full after " << t << " s\n";
@@ -138,7 +154,7 @@ class Bench {
     driver.restart(60);
     driver.run("until Floor/Tiles 120");
     hideWindows(driver);
-    fillQueues(driver, bench_.quick ? 30.f : 600.f, err_);
+    fillQueues(driver, bench_.quick ? 30.f : 600.f, 0, err_);
     reportQueues(driver, err_);
     keep(driver);
 
@@ -148,6 +164,10 @@ class Bench {
     const double factor = simulated / (msSince(t0) / 1000.0);
     keep(driver);
 
+    // The lines served meanwhile are filled again, and their newcomers have walked up, before the drawn frames.
+    fillQueues(driver, bench_.quick ? 10.f : 120.f, bench_.quick ? 5.f : 30.f, err_);
+    reportQueues(driver, err_);
+    keep(driver);
     drawnFrames(driver);
     keep(driver);
     err_ << "salon-drive: the most batches with " << mostBatchesWith_ << "; the floor alone took at most "

@@ -30,10 +30,16 @@ Rect unite(const Rect& a, const Rect& b) {
 
 bool sameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+// The whole pixels a clip lets through, as the renderer is given them.
+Rect scissor(const Rect& c) { return {std::floor(c.x), std::floor(c.y), std::ceil(c.w), std::ceil(c.h)}; }
+
 }  // namespace
 
 void DrawList::begin(SDL_Renderer* renderer) {
   renderer_ = renderer;
+  int w = 0, h = 0;
+  hasScreen_ = renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0;
+  screen_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
   clips_.clear();
   used_ = 0;
   batches_ = 0;
@@ -50,8 +56,8 @@ int DrawList::end() {
 void DrawList::submit(const Batch& b) {
   if (!renderer_) return;
   if (b.clipped) {
-    SDL_Rect r{static_cast<int>(std::floor(b.clip.x)), static_cast<int>(std::floor(b.clip.y)),
-               static_cast<int>(std::ceil(b.clip.w)), static_cast<int>(std::ceil(b.clip.h))};
+    const Rect c = scissor(b.clip);
+    SDL_Rect r{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
     SDL_RenderSetClipRect(renderer_, &r);
   } else {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -66,15 +72,26 @@ void DrawList::submit(const Batch& b) {
 DrawList::Batch& DrawList::batchFor(const Texture* texture, const Rect& drawn) {
   const bool clipped = !clips_.empty();
   const Rect clip = clipped ? clips_.back() : Rect{};
-  const Rect cover = clipped ? drawn.intersect(clip) : drawn;
+  // What the draw may change: inside the clip's whole pixels, which can reach a pixel beyond the clip itself.
+  const Rect cover = clipped ? drawn.intersect(scissor(clip)) : drawn;
   auto keep = [&](Batch& b) -> Batch& {
     if (b.covers.size() < kCoversKept) {
       b.covers.push_back(cover);
-    } else {
-      Rect all = cover;
-      for (const Rect& r : b.covers) all = unite(all, r);
-      b.covers.assign(1, all);
+      return b;
     }
+    // Full: the new rectangle joins the kept one it enlarges least, so that the batch still covers only the
+    // neighbourhoods of its draws and not all between them.
+    size_t best = 0;
+    float growth = 1e30f;
+    for (size_t i = 0; i < b.covers.size(); ++i) {
+      Rect u = unite(b.covers[i], cover);
+      float g = u.w * u.h - b.covers[i].w * b.covers[i].h;
+      if (g < growth) {
+        growth = g;
+        best = i;
+      }
+    }
+    b.covers[best] = unite(b.covers[best], cover);
     return b;
   };
   const size_t stop = used_ > kLookBack ? used_ - kLookBack : 0;
@@ -107,7 +124,11 @@ void DrawList::triangles(const Texture* texture, std::span<const Vertex> vertice
     t = std::min(t, v.pos.y);
     d = std::max(d, v.pos.y);
   }
-  Batch& b = batchFor(texture, {l - 1, t - 1, r - l + 2, d - t + 2});
+  const Rect bounds{l - 1, t - 1, r - l + 2, d - t + 2};
+  // What falls wholly outside the screen or the clip shows nothing, and costs no batch.
+  if (hasScreen_ && !overlaps(bounds, screen_)) return;
+  if (!clips_.empty() && !overlaps(bounds, scissor(clips_.back()))) return;
+  Batch& b = batchFor(texture, bounds);
   int base = static_cast<int>(b.colors.size());
   for (const Vertex& v : vertices) {
     b.xy.push_back(v.pos.x);

@@ -2,7 +2,8 @@
 // The frame's drawing: textured triangles in screen pixels, merged into as few SDL_RenderGeometry calls (batches) as
 // texture and clip changes allow. Everything visible goes through one of these. A draw joins an earlier batch of its
 // texture and clip when nothing drawn since then covers any of its pixels, so that the picture is the same as when
-// each draw came in order; the batches are submitted at the end of the frame.
+// each draw came in order; the batches are submitted at the end of the frame. Draws wholly off the screen or
+// outside the clip are dropped.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -61,6 +62,8 @@ class DrawList {
   void submit(const Batch& batch);
 
   SDL_Renderer* renderer_ = nullptr;
+  Rect screen_;  // the renderer's output, when it has one
+  bool hasScreen_ = false;
   std::vector<Rect> clips_;
   std::vector<Batch> pool_;  // kept across frames for their storage; the first `used_` are this frame's
   size_t used_ = 0;

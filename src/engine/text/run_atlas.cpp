@@ -43,28 +43,48 @@ bool RunAtlas::place(Page& page, int w, int h, int& x, int& y) {
   return true;
 }
 
+std::vector<uint8_t> RunAtlas::alphaOf(SDL_Surface* surface, int& w, int& h) {
+  w = h = 0;
+  if (!surface || surface->w <= 0 || surface->h <= 0) return {};
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return {};
+  w = argb->w;
+  h = argb->h;
+  std::vector<uint8_t> alpha(static_cast<size_t>(w) * static_cast<size_t>(h));
+  SDL_LockSurface(argb);
+  for (int row = 0; row < h; ++row) {
+    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                        static_cast<ptrdiff_t>(row) * argb->pitch);
+    for (int col = 0; col < w; ++col) alpha[static_cast<size_t>(row) * static_cast<size_t>(w) + col] = src[col] >> 24;
+  }
+  SDL_UnlockSurface(argb);
+  if (argb != surface) SDL_FreeSurface(argb);
+  return alpha;
+}
+
 const AtlasSlot* RunAtlas::add(SDL_Renderer* renderer, const std::string& key, SDL_Surface* surface) {
-  if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;
+  int w = 0, h = 0;
+  std::vector<uint8_t> alpha = alphaOf(surface, w, h);
+  return add(renderer, key, alpha, w, h);
+}
+
+const AtlasSlot* RunAtlas::add(SDL_Renderer* renderer, const std::string& key, const std::vector<uint8_t>& alpha,
+                               int aw, int ah) {
+  if (aw <= 0 || ah <= 0 || alpha.size() < static_cast<size_t>(aw) * static_cast<size_t>(ah)) return nullptr;
   if (renderer != renderer_) {
     reset();
     renderer_ = renderer;
   }
-  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? surface
-                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return nullptr;
   // A transparent border keeps linear filtering from reaching the neighbours.
-  int w = argb->w + 2, h = argb->h + 2;
+  int w = aw + 2, h = ah + 2;
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0x00FFFFFFu);
-  SDL_LockSurface(argb);
-  for (int row = 0; row < argb->h; ++row) {
-    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                        static_cast<ptrdiff_t>(row) * argb->pitch);
+  for (int row = 0; row < ah; ++row) {
+    const uint8_t* src = alpha.data() + static_cast<size_t>(row) * static_cast<size_t>(aw);
     uint32_t* dst = pixels.data() + static_cast<size_t>(row + 1) * static_cast<size_t>(w) + 1;
-    for (int col = 0; col < argb->w; ++col) dst[col] = (src[col] & 0xFF000000u) | 0x00FFFFFFu;
+    for (int col = 0; col < aw; ++col) dst[col] = (uint32_t{src[col]} << 24) | 0x00FFFFFFu;
   }
-  SDL_UnlockSurface(argb);
-  if (argb != surface) SDL_FreeSurface(argb);
 
   AtlasSlot slot{};
   if (w > kPageSize || h > kPageSize) {

@@ -2,6 +2,7 @@
 // Rendered text runs kept in video memory: white glyphs on transparent pixels, packed in shelves on a few large
 // pages, so that any colour is a tint and most of a screen's text is one batch. When the pages are full they are
 // all dropped and refilled with what is drawn next.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,6 +31,10 @@ class RunAtlas {
   const AtlasSlot* find(const std::string& key) const;
   // Copies the alpha of `surface` into a free place; null when the surface is empty.
   const AtlasSlot* add(SDL_Renderer* renderer, const std::string& key, SDL_Surface* surface);
+  // The same for `w` x `h` coverage values (0..255), row by row.
+  const AtlasSlot* add(SDL_Renderer* renderer, const std::string& key, const std::vector<uint8_t>& alpha, int w, int h);
+  // The coverage of a rendered run, row by row; empty (and w = h = 0) when the surface is.
+  static std::vector<uint8_t> alphaOf(SDL_Surface* surface, int& w, int& h);
   // Textures dropped during a frame live until the frame's batches have been submitted.
   void releaseRetired() { retired_.clear(); }
   int pages() const { return static_cast<int>(pages_.size()); }

@@ -79,6 +79,49 @@ void appendBytes(std::string& key, const T& value) {
   key.append(reinterpret_cast<const char*>(&value), sizeof(T));
 }
 
+// A run's outline as one picture: its copies at their offsets, composed as drawing each of them over the other
+// would (the coverage left uncovered is the product of what each copy leaves), each copy sampled between pixels
+// as a linearly filtered copy drawn at a fractional place is. `margin` pixels are added on every side.
+std::vector<uint8_t> bakeOutline(const std::vector<uint8_t>& run, int w, int h, const std::vector<Vec2>& offsets,
+                                 int margin, int& ow, int& oh) {
+  ow = w + 2 * margin;
+  oh = h + 2 * margin;
+  // The run with a transparent pixel around it, so that no sample needs a bounds check.
+  const int pw = w + 2;
+  std::vector<float> src(static_cast<size_t>(pw) * static_cast<size_t>(h + 2), 0.f);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      src[static_cast<size_t>(y + 1) * static_cast<size_t>(pw) + static_cast<size_t>(x + 1)] =
+          run[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] / 255.f;
+  std::vector<float> uncovered(static_cast<size_t>(ow) * static_cast<size_t>(oh), 1.f);
+  for (Vec2 o : offsets) {
+    // A copy covers the pixels whose centres lie inside it, and samples its picture at the centre's place: -o
+    // from the pixel, the same fraction of a pixel everywhere.
+    const float kx = std::floor(-o.x), ky = std::floor(-o.y);
+    const float fx = -o.x - kx, fy = -o.y - ky;
+    const float w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
+    const int qx0 = std::max(0, static_cast<int>(std::ceil(static_cast<float>(margin) + o.x - 0.5f)));
+    const int qx1 = std::min(ow, static_cast<int>(std::ceil(static_cast<float>(margin + w) + o.x - 0.5f)));
+    const int qy0 = std::max(0, static_cast<int>(std::ceil(static_cast<float>(margin) + o.y - 0.5f)));
+    const int qy1 = std::min(oh, static_cast<int>(std::ceil(static_cast<float>(margin + h) + o.y - 0.5f)));
+    const int dx = static_cast<int>(kx) - margin + 1, dy = static_cast<int>(ky) - margin + 1;
+    // The samples stay inside the padded run however the rounding of the edges above falls.
+    const int x0 = std::max(qx0, -dx), x1 = std::min(qx1, w + 1 - dx);
+    const int y0 = std::max(qy0, -dy), y1 = std::min(qy1, h + 1 - dy);
+    for (int qy = y0; qy < y1; ++qy) {
+      const float* r0 = src.data() + static_cast<ptrdiff_t>(qy + dy) * pw + dx;
+      const float* r1 = r0 + pw;
+      float* row = uncovered.data() + static_cast<ptrdiff_t>(qy) * ow;
+      for (int qx = x0; qx < x1; ++qx)
+        row[qx] *= 1 - (w00 * r0[qx] + w10 * r0[qx + 1] + w01 * r1[qx] + w11 * r1[qx + 1]);
+    }
+  }
+  std::vector<uint8_t> out(uncovered.size());
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<uint8_t>(std::lround(std::clamp(1 - uncovered[i], 0.f, 1.f) * 255.f));
+  return out;
+}
+
 struct Char {
   char32_t cp;
   uint32_t byte;
@@ -105,7 +148,8 @@ struct TextLayout::Impl {
     Color color;
     bool bold;
     mutable const AtlasSlot* slot = nullptr;
-    mutable uint32_t generation = 0;
+    mutable const AtlasSlot* outlineSlot = nullptr;
+    mutable uint32_t generation = 0, outlineGeneration = 0;
   };
   struct Line {
     float y = 0;  // top, from the block's top
@@ -121,6 +165,8 @@ struct TextLayout::Impl {
   TextVAlign valign = TextVAlign::Middle;
   Color outlineColor;
   std::vector<Vec2> outline;  // offsets of the outline's copies
+  std::string outlineKey;     // the offsets as bytes, for the atlas key of a run's baked outline
+  int outlineMargin = 0;      // pixels the baked outline reaches beyond its run on each side
   std::vector<Vec2> bold;     // offsets of the fill's extra copies for <b>
 };
 
@@ -373,6 +419,12 @@ std::shared_ptr<TextLayout::Impl> TextEngine::State::build(const MarkedText& tex
       }
     }
   }
+  float reach = 0;
+  for (Vec2 o : impl->outline) {
+    appendBytes(impl->outlineKey, o);
+    reach = std::max({reach, std::abs(o.x), std::abs(o.y)});
+  }
+  impl->outlineMargin = impl->outline.empty() ? 0 : static_cast<int>(std::ceil(reach)) + 1;
   // The faces are bold already: <b> thickens the strokes with copies of the fill around them.
   const float heavier = std::max(0.5f, static_cast<float>(px) * 0.03f);
   for (int k = 0; k < 8; ++k) {
@@ -472,12 +524,15 @@ void TextEngine::drawText(DrawList& list, const TextLayout& layout, const Rect& 
   if (!layout.impl || !list.renderer() || alpha <= 0) return;
   State& s = *state_;
   const TextLayout::Impl& impl = *layout.impl;
+  auto render = [&](const TextLayout::Impl::Run& run) {
+    return TTF_RenderUTF8_Blended(s.font(run.face, run.script, run.px), run.text.c_str(),
+                                  SDL_Color{255, 255, 255, 255});
+  };
   auto slotOf = [&](const TextLayout::Impl::Run& run) -> const AtlasSlot* {
     if (run.slot && run.generation == s.atlas.generation()) return run.slot;
     const AtlasSlot* slot = s.atlas.find(run.key);
     if (!slot) {
-      SDL_Surface* surface =
-          TTF_RenderUTF8_Blended(s.font(run.face, run.script, run.px), run.text.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* surface = render(run);
       slot = s.atlas.add(list.renderer(), run.key, surface);
       if (surface) SDL_FreeSurface(surface);
     }
@@ -485,12 +540,36 @@ void TextEngine::drawText(DrawList& list, const TextLayout& layout, const Rect& 
     run.generation = s.atlas.generation();
     return slot;
   };
+  // The outline is baked once into a picture of its own, so that it costs one draw like the fill.
+  auto outlineOf = [&](const TextLayout::Impl::Run& run) -> const AtlasSlot* {
+    if (run.outlineSlot && run.outlineGeneration == s.atlas.generation()) return run.outlineSlot;
+    std::string key = run.key;
+    key += '\1';
+    key += impl.outlineKey;
+    const AtlasSlot* slot = s.atlas.find(key);
+    if (!slot) {
+      SDL_Surface* surface = render(run);
+      int w = 0, h = 0, ow = 0, oh = 0;
+      std::vector<uint8_t> coverage = RunAtlas::alphaOf(surface, w, h);
+      if (surface) SDL_FreeSurface(surface);
+      if (!coverage.empty()) {
+        std::vector<uint8_t> baked = bakeOutline(coverage, w, h, impl.outline, impl.outlineMargin, ow, oh);
+        slot = s.atlas.add(list.renderer(), key, baked, ow, oh);
+      }
+    }
+    run.outlineSlot = slot;
+    run.outlineGeneration = s.atlas.generation();
+    return slot;
+  };
   float top = box.y + (impl.valign == TextVAlign::Top      ? 0
                        : impl.valign == TextVAlign::Middle ? (box.h - impl.height) / 2
                                                            : box.h - impl.height);
   // Rendering every run first keeps a page reset from dropping a slot between the two passes.
   for (const auto& line : impl.lines)
-    for (const auto& run : line.runs) slotOf(run);
+    for (const auto& run : line.runs) {
+      if (!impl.outline.empty()) outlineOf(run);
+      slotOf(run);
+    }
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 0 && impl.outline.empty()) continue;
     for (const auto& line : impl.lines) {
@@ -498,7 +577,7 @@ void TextEngine::drawText(DrawList& list, const TextLayout& layout, const Rect& 
                             : impl.align == TextAlign::Center ? (box.w - line.width) / 2
                                                               : box.w - line.width);
       for (const auto& run : line.runs) {
-        const AtlasSlot* slot = slotOf(run);
+        const AtlasSlot* slot = pass == 0 ? outlineOf(run) : slotOf(run);
         if (!slot) continue;
         // Whole pixels keep the glyphs as sharp as they were rendered.
         Rect at{std::round(left + run.x), std::round(top + line.y + impl.ascent - static_cast<float>(run.ascent)),
@@ -506,7 +585,8 @@ void TextEngine::drawText(DrawList& list, const TextLayout& layout, const Rect& 
         Color fill = run.color.withAlpha(run.color.a * alpha);
         if (pass == 0) {
           Color ring = impl.outlineColor.withAlpha(impl.outlineColor.a * run.color.a * alpha);
-          for (Vec2 o : impl.outline) list.image(slot->texture, {at.x + o.x, at.y + o.y, at.w, at.h}, slot->uv, ring);
+          const auto m = static_cast<float>(impl.outlineMargin);
+          list.image(slot->texture, {at.x - m, at.y - m, at.w, at.h}, slot->uv, ring);
           continue;
         }
         if (run.bold)
