@@ -115,6 +115,11 @@ TEST(Sprites, PreparedSpritesMatchThoseMadeWhenAskedFor) {
   EXPECT_EQ(early.library->preparedCount(), 7);
   early.library->prepare(keys);  // asked twice: one job each
   EXPECT_EQ(early.library->preparedCount(), 7);
+  // Many more behind them, so that the last is still waiting in the queue when it is asked for.
+  std::vector<SpriteKey> queued;
+  for (int i = 0; i < 200; ++i) queued.push_back({"test/stall", i % 5, {{"seat", Color::rgb(0x010203u * i)}}});
+  early.library->prepare(queued);
+  EXPECT_EQ(plain.library->get(queued.back()).region.w, early.library->get(queued.back()).region.w);
   for (const SpriteKey& k : {keys[4], keys[0], keys[2], keys[1], keys[6], keys[5]}) {  // not in the order prepared
     const Sprite& a = plain.library->get(k);
     const Sprite& b = early.library->get(k);
@@ -125,7 +130,7 @@ TEST(Sprites, PreparedSpritesMatchThoseMadeWhenAskedFor) {
     early.sprite(k, {0, 0});
   }
   EXPECT_THROW(early.library->get("test/missing"), NotFoundError);
-  EXPECT_EQ(early.library->preparedCount(), 0);
+  EXPECT_EQ(early.library->preparedCount(), 199);  // the others stay prepared until asked for
   plain.frame();
   early.frame();
   for (int y = 280; y < 680; y += 7)

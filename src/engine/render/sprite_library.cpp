@@ -124,6 +124,7 @@ class Preparer {
       lock.unlock();
       run(job);
       lock.lock();
+      job.state = Job::State::Done;
     }
     done_.wait(lock, [&] { return job.state == Job::State::Done; });
     if (job.error) std::rethrow_exception(job.error);
