@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +157,12 @@ class Preparer {
       std::shared_ptr<Job> job;
       {
         std::unique_lock lock(mutex_);
+        if (queue_.empty() && !stop_) {
+          // The rasteriser's scratch memory was this thread's: give the pages back before it sleeps.
+          lock.unlock();
+          malloc_trim(0);
+          lock.lock();
+        }
         wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
         if (stop_) return;
         job = std::move(queue_.front());
