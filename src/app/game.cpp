@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/assets.hpp"
 #include "app/boot/boot_context.hpp"
 #include "app/boot/game_wiring.hpp"
 #include "app/boot/register_types.hpp"
@@ -77,6 +78,8 @@ Game::Game(const GameSetup& setup) : setup_(setup), random_(setup.seed) {
   world_->addSystem<Audio>(*world_, setup_.assets / "sounds", sound);
 
   resized();
+  // The loading screen's drawings are rasterised beside the boot (the loading scene prepares its target's).
+  if (setup_.display) sprites.prepare(spritesInLayouts(layouts_->directory(), "Loading", false, sprites));
   registerRenderTypes(*layouts_);
   registerUiTypes(*layouts_);
   registerPhysicsTypes(*layouts_);

@@ -99,6 +99,50 @@ TEST(Sprites, OnePageHoldsManySpritesThatDrawInOneBatchAndDensityRedrawsThem) {
   EXPECT_EQ(f.renderer->lastBatches(), 1);
 }
 
+// Sprites rasterised beforehand on the workers are the same sprites, in the same place on the page, as those made
+// when asked for; one asked for at once (its job queued or running) waits for it, a missing drawing fails only when
+// asked for, and a change of density forgets what was prepared at the old one.
+TEST(Sprites, PreparedSpritesMatchThoseMadeWhenAskedFor) {
+  const std::vector<SpriteKey> keys = {{"test/stall", 0, {{"seat", Color::rgb(kRed)}}},
+                                       {"test/chair"},
+                                       {"test/cat"},
+                                       {"test/missing"},
+                                       {"test/coin"},
+                                       {"test/mirror"},
+                                       {"test/figure"}};
+  Floor plain, early;
+  early.library->prepare(keys);
+  EXPECT_EQ(early.library->preparedCount(), 7);
+  early.library->prepare(keys);  // asked twice: one job each
+  EXPECT_EQ(early.library->preparedCount(), 7);
+  // Many more behind them, so that the last is still waiting in the queue when it is asked for.
+  std::vector<SpriteKey> queued;
+  for (int i = 0; i < 200; ++i) queued.push_back({"test/stall", i % 5, {{"seat", Color::rgb(0x010203u * i)}}});
+  early.library->prepare(queued);
+  EXPECT_EQ(plain.library->get(queued.back()).region.w, early.library->get(queued.back()).region.w);
+  for (const SpriteKey& k : {keys[4], keys[0], keys[2], keys[1], keys[6], keys[5]}) {  // not in the order prepared
+    const Sprite& a = plain.library->get(k);
+    const Sprite& b = early.library->get(k);
+    EXPECT_EQ(a.region, b.region) << k.name;
+    EXPECT_EQ(a.size, b.size) << k.name;
+    EXPECT_EQ(a.density, b.density) << k.name;
+    plain.sprite(k, {0, 0});
+    early.sprite(k, {0, 0});
+  }
+  EXPECT_THROW(early.library->get("test/missing"), NotFoundError);
+  EXPECT_EQ(early.library->preparedCount(), 199);  // the others stay prepared until asked for
+  plain.frame();
+  early.frame();
+  for (int y = 280; y < 680; y += 7)
+    for (int x = 70; x < 470; x += 7) ASSERT_EQ(plain.pixel(x, y), early.pixel(x, y)) << x << "," << y;
+
+  Floor later;
+  later.library->prepare({{"test/chair"}});
+  later.library->setDensity(2);
+  EXPECT_EQ(later.library->preparedCount(), 0);
+  EXPECT_EQ(later.library->get("test/chair").region.w, 320);
+}
+
 TEST(Sprites, GroupsDrawTogetherAndYSortingPutsLowerInFront) {
   Floor f;
   Object& group = f.world->create("Figures");

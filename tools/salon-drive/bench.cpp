@@ -175,7 +175,8 @@ class Bench {
     err_ << fmt::format("salon-drive: the slowest frame took {:.1f} ms, with {}\n", slowest_, slowestWith_);
     const double rssMb = (static_cast<double>(residentKb()) - emptyKb) / 1024.0;
     const auto& sprites = driver.world().system<SpriteLibrary>();
-    err_ << "salon-drive: " << sprites.spriteCount() << " sprites on " << sprites.pageCount() << " atlas pages\n";
+    err_ << "salon-drive: " << sprites.spriteCount() << " sprites on " << sprites.pageCount() << " atlas pages; "
+         << sprites.preparedCount() << " prepared and not yet asked for\n";
 
     const float later = bench_.quick ? 60.f : 8 * 3600.f;
     hideWindows(driver);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/assets.hpp"
 #include "app/boot/boot_context.hpp"
 #include "core/game_manager.hpp"
 #include "core/scenes/scenes_manager.hpp"
@@ -16,6 +17,7 @@
 #include "engine/core/scenes.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/launch.hpp"
+#include "engine/render/sprite_library.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -106,6 +108,9 @@ Routine SceneLoading::loadRoutine() {
   std::string target = ScenesManager::Instance ? ScenesManager::Instance->CurrentScene() : std::string();
   async_ = world().system<Scenes>().loadAsync(target);
   async_->allowActivation = false;
+  // The drawings the target and its windows show are rasterised beside the count, not in the frame it opens.
+  if (auto* sprites = world().findSystem<SpriteLibrary>())
+    sprites->prepare(spritesInLayouts(world().system<Layouts>().directory(), target, true, *sprites));
   // With activation held the load stops at 0.9 once all but the switch is done; the count waits for that.
   bool reported = false;
   while (async_->progress() < 0.9f) {

@@ -1,5 +1,7 @@
 #include "engine/core/scenes.hpp"
 
+#include <malloc.h>
+
 #include <chrono>
 
 namespace Lumen::Engine {
@@ -61,6 +63,9 @@ void Scenes::activate(const std::string& name, const LayoutDocument& doc) {
   current_ = name;
   layouts_.build(doc, nullptr);
   if (auto it = setup_.find(name); it != setup_.end()) it->second();
+  // The last scene's objects are gone and the new one's drawings were made (their rasters mostly freed on this
+  // thread from the workers' heaps): the free pages go back to the system once, here.
+  malloc_trim(0);
 }
 
 }  // namespace Lumen::Engine

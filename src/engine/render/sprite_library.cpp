@@ -2,13 +2,20 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/errors.hpp"
@@ -55,6 +62,128 @@ void desaturate(std::vector<uint32_t>& px) {
     std::memcpy(&p, b, 4);
   }
 }
+
+std::unique_ptr<SvgDrawing> readDrawing(const std::filesystem::path& p, const std::string& name) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw NotFoundError("no drawing \"" + name + "\" (" + p.string() + ")");
+  std::stringstream text;
+  text << in.rdbuf();
+  return std::make_unique<SvgDrawing>(text.str(), p.string());
+}
+
+Raster rasteriseAt(const SvgDrawing& d, const SpriteKey& key, float density) {
+  int w = std::max(1, static_cast<int>(std::lround(d.size().x * density)));
+  int h = std::max(1, static_cast<int>(std::lround(d.size().y * density)));
+  return rasteriseSvg(d.variant({key.level, key.colors}), w, h, d.file());
+}
+
+// A sprite rasterised ahead of its first use: its drawing and its padded picture.
+struct Prepared {
+  std::unique_ptr<SvgDrawing> drawing;
+  Raster raster;
+  std::vector<uint32_t> padded;
+};
+
+// Sprites rasterised on worker threads in the order asked. The main thread takes a job still waiting in the queue
+// over and does it itself, and waits only for one a worker has begun.
+class Preparer {
+ public:
+  struct Job {
+    SpriteKey key;
+    std::filesystem::path file;
+    float density = 1;
+    enum class State { Queued, Running, Done } state = State::Queued;
+    Prepared result;
+    std::exception_ptr error;
+  };
+
+  ~Preparer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+      queue_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
+  void add(std::shared_ptr<Job> job) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(job));
+      if (threads_.size() < workerCount() && threads_.size() < queue_.size()) threads_.emplace_back([this] { work(); });
+    }
+    wake_.notify_one();
+  }
+
+  // The job's result, done here if no worker began it; rethrows what its rasterisation threw.
+  Prepared take(Job& job) {
+    std::unique_lock lock(mutex_);
+    if (job.state == Job::State::Queued) {
+      job.state = Job::State::Running;
+      std::erase_if(queue_, [&](const std::shared_ptr<Job>& j) { return j.get() == &job; });
+      lock.unlock();
+      run(job);
+      lock.lock();
+      job.state = Job::State::Done;
+    }
+    done_.wait(lock, [&] { return job.state == Job::State::Done; });
+    if (job.error) std::rethrow_exception(job.error);
+    return std::move(job.result);
+  }
+
+  // Forgets jobs not begun (a change of density); those running finish and are thrown away by their owner.
+  void cancelQueued() {
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+  }
+
+ private:
+  // Half the cores, two at the least and four at the most: the main thread keeps drawing the while.
+  static size_t workerCount() { return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 2, 4); }
+
+  static void run(Job& job) {
+    try {
+      job.result.drawing = readDrawing(job.file, job.key.name);
+      job.result.raster = rasteriseAt(*job.result.drawing, job.key, job.density);
+      job.result.padded = extruded(job.result.raster, SpriteLibrary::kPadding);
+    } catch (...) {
+      job.error = std::current_exception();
+    }
+  }
+
+  void work() {
+    for (;;) {
+      std::shared_ptr<Job> job;
+      {
+        std::unique_lock lock(mutex_);
+        if (queue_.empty() && !stop_) {
+          // The rasteriser's scratch memory was this thread's: give the pages back before it sleeps.
+          lock.unlock();
+          malloc_trim(0);
+          lock.lock();
+        }
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+        job->state = Job::State::Running;
+      }
+      run(*job);
+      {
+        std::lock_guard lock(mutex_);
+        job->state = Job::State::Done;
+      }
+      done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::deque<std::shared_ptr<Job>> queue_;
+  std::vector<std::thread> threads_;
+  bool stop_ = false;
+};
 
 struct Shelf {
   int y, height, x;
@@ -105,6 +234,8 @@ struct SpriteLibrary::State {
   std::vector<Entry*> order;  // creation order, for re-rasterising
   std::unordered_map<const Sprite*, Entry*> bySprite;
   std::vector<Page> pages;
+  std::unordered_map<std::string, std::shared_ptr<Preparer::Job>> prepared;  // by key text; declared before the
+  Preparer preparer;  // workers, which are joined first when the library goes
 
   State(Renderer& r, std::filesystem::path dir) : renderer(r), artDir(std::move(dir)) {}
 
@@ -112,14 +243,7 @@ struct SpriteLibrary::State {
 
   std::filesystem::path pathOf(const std::string& name) const { return artDir / (name + ".svg"); }
 
-  std::unique_ptr<SvgDrawing> read(const std::string& name) const {
-    std::filesystem::path p = pathOf(name);
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw NotFoundError("no drawing \"" + name + "\" (" + p.string() + ")");
-    std::stringstream text;
-    text << in.rdbuf();
-    return std::make_unique<SvgDrawing>(text.str(), p.string());
-  }
+  std::unique_ptr<SvgDrawing> read(const std::string& name) const { return readDrawing(pathOf(name), name); }
 
   const SvgDrawing& drawing(const std::string& name) {
     auto it = drawings.find(name);
@@ -127,11 +251,30 @@ struct SpriteLibrary::State {
     return *it->second;
   }
 
-  Raster rasterise(const Entry& e) {
-    const SvgDrawing& d = drawing(e.key.name);
-    int w = std::max(1, static_cast<int>(std::lround(d.size().x * density)));
-    int h = std::max(1, static_cast<int>(std::lround(d.size().y * density)));
-    return rasteriseSvg(d.variant({e.key.level, e.key.colors}), w, h, d.file());
+  Raster rasterise(const Entry& e) { return rasteriseAt(drawing(e.key.name), e.key, density); }
+
+  // The prepared picture of this key at the present density, if it was prepared; its drawing is kept.
+  std::optional<Prepared> takePrepared(const std::string& k) {
+    auto it = prepared.find(k);
+    if (it == prepared.end()) return std::nullopt;
+    std::shared_ptr<Preparer::Job> job = std::move(it->second);
+    prepared.erase(it);
+    Prepared p = preparer.take(*job);
+    if (job->density != density) return std::nullopt;
+    if (!drawings.count(job->key.name)) drawings.emplace(job->key.name, std::move(p.drawing));
+    return p;
+  }
+
+  void prepare(const SpriteKey& key) {
+    if (key.grey || !sdl()) return;
+    std::string k = keyText(key);
+    if (entries.count(k) || prepared.count(k)) return;
+    auto job = std::make_shared<Preparer::Job>();
+    job->key = key;
+    job->file = pathOf(key.name);
+    job->density = density;
+    prepared.emplace(k, job);
+    preparer.add(std::move(job));
   }
 
   // Pages as large as the renderer allows up to kPageSize: the fewer pages, the fewer texture switches.
@@ -175,7 +318,7 @@ struct SpriteLibrary::State {
                        static_cast<float>(pw - 2 * kPadding), static_cast<float>(ph - 2 * kPadding)};
   }
 
-  void make(Entry& e) {
+  void make(Entry& e, std::optional<Prepared> ready = std::nullopt) {
     const SvgDrawing& d = drawing(e.key.name);
     e.sprite.size = d.size();
     e.sprite.pivot = d.pivot();
@@ -185,6 +328,11 @@ struct SpriteLibrary::State {
     if (!sdl()) {  // no display: measured, never drawn
       e.sprite.texture = nullptr;
       e.sprite.region = {0, 0, std::round(d.size().x * density), std::round(d.size().y * density)};
+      return;
+    }
+    if (ready) {
+      pack(e, ready->padded, ready->raster.width + 2 * kPadding, ready->raster.height + 2 * kPadding);
+      e.sprite.density = ready->raster.width / std::max(1.f, d.size().x);
       return;
     }
     Raster r = rasterise(e);
@@ -215,7 +363,7 @@ struct SpriteLibrary::State {
       normal.grey = false;
       e->base = &get(normal);
     }
-    make(*e);  // throws before anything is kept
+    make(*e, takePrepared(k));  // throws before anything is kept
     Entry& ref = *e;
     entries.emplace(k, std::move(e));
     order.push_back(&ref);
@@ -224,6 +372,8 @@ struct SpriteLibrary::State {
   }
 
   void rebuild() {
+    preparer.cancelQueued();
+    prepared.clear();
     pages.clear();
     for (Entry* e : order) e->sprite.grey = nullptr;
     for (Entry* e : order)
@@ -251,6 +401,12 @@ void SpriteLibrary::setDensity(float density) {
 }
 
 float SpriteLibrary::density() const { return state_->density; }
+
+void SpriteLibrary::prepare(const std::vector<SpriteKey>& keys) {
+  for (const SpriteKey& k : keys) state_->prepare(k);
+}
+
+int SpriteLibrary::preparedCount() const { return static_cast<int>(state_->prepared.size()); }
 
 void SpriteLibrary::validate(const std::string& name) const {
   std::unique_ptr<SvgDrawing> d = state_->read(name);

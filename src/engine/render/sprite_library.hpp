@@ -1,7 +1,9 @@
 #pragma once
 // Sprites by name from the SVG drawings under the art folder ("ui/button" is art/ui/button.svg), rasterised when
 // first asked for at the screen's density and packed into atlas pages. One drawing serves many sprites: named
-// colour slots are filled from the request and groups appear from a given level.
+// colour slots are filled from the request and groups appear from a given level. Sprites expected soon can be
+// rasterised beforehand on worker threads; asking for one still being made waits for it, so the pixels and their
+// place on the pages do not depend on how far the workers got.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +42,11 @@ class SpriteLibrary : public System {
   // Texture pixels per art pixel; a change re-rasterises what is used.
   void setDensity(float density);
   float density() const;
+  // Starts rasterising these sprites (not yet made, at the present density) on worker threads, in this order; each
+  // is packed when first asked for. A drawing missing or unusable here fails only when it is asked for.
+  void prepare(const std::vector<SpriteKey>& keys);
+  // Sprites prepared and not yet asked for, whether their rasterisation finished or not.
+  int preparedCount() const;
   // Checks a drawing without keeping it (the asset check).
   void validate(const std::string& name) const;
 
