@@ -48,6 +48,21 @@ class SavedMap {
     order_.clear();
     items_.clear();
   }
+  // Keeps the records whose id `keep(id)` accepts, in their order; answers whether any was dropped. References to
+  // the records kept stay good only when none was dropped.
+  template <class Keep>
+  bool keepIf(Keep keep) {
+    SavedMap kept;
+    bool dropped = false;
+    for (Entry* e : order_) {
+      if (keep(e->first))
+        kept.set(e->first, std::move(e->second));
+      else
+        dropped = true;
+    }
+    if (dropped) *this = std::move(kept);
+    return dropped;
+  }
 
   template <class E>
   class Iterator {
