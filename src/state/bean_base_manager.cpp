@@ -350,8 +350,20 @@ void BeanBaseManager::LoadAdvertisingBean() {
 }
 
 void BeanBaseManager::LoadAppointmentBean() {
+  const auto text = readJson(beanName(Bean::AppointmentTask));
   loadKnown(Bean::AppointmentTask, appointmentTaskBeans,
             [&](const std::string& g) { return data().GetAllAppointmentTask().contains(g); });
+  // Nor does a group keep an appointment that is not one of its rows.
+  bool dropped = false;
+  for (auto& [g, list] : appointmentTaskBeans) {
+    const auto before = list.size();
+    std::erase_if(list, [&](const AppointmentTaskBean& a) {
+      const AppointmentTask* row = data().GetAppointmentTask(a.ID);
+      return !row || id(row->Group) != g;
+    });
+    dropped |= list.size() != before;
+  }
+  if (dropped) setAside(beanName(Bean::AppointmentTask), *text, "an id the tables do not have");
   for (const auto& e : data().GetAllAppointmentTask()) {
     if (appointmentTaskBeans.contains(e.key)) continue;
     std::vector<AppointmentTaskBean> list;

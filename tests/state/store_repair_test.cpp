@@ -54,6 +54,8 @@ TEST_F(StateTest, RecordsTheGameNeverWritesAreDroppedOrSetBackAndTold) {
       {"Letter", R"({"1":{"id":1},"9":{"id":9,"getted":true},"2":{"id":2}})"},
       {"Perfume", R"({"1":{"id":1,"num":2},"66":{"id":66,"num":2}})"},
       {"Hair", R"({"100":{"HairGroup":100,"HairLevel":1},"999":{"HairGroup":999,"HairLevel":3}})"},
+      {"AppointmentTask", R"({"300":[{"Group":300,"ID":1,"TaskGeted":true},{"Group":300,"ID":8,"TaskGeted":true}],)"
+                          R"("700":[{"Group":700,"ID":2}]})"},
       // Stocks below nothing.
       {"Bag", R"([{"ItemGroup":1,"ItemLv":1,"Number":-4,"MaxNum":-1,"ProducingArea":1}])"},
       {"Spices", R"({"3":{"id":3,"num":-4},"7":{"id":7,"num":2}})"},
@@ -83,6 +85,9 @@ TEST_F(StateTest, RecordsTheGameNeverWritesAreDroppedOrSetBackAndTold) {
   EXPECT_EQ(s.GetBagBeanNum(1, 1), 0);
   EXPECT_TRUE(s.AddBagBeanNum(1, 1, 2, 1));
   EXPECT_EQ(s.GetBagBeanNum(1, 1), 2);
+  EXPECT_EQ(s.GetRunningAppointmentTaskBeans().size(), 1u);
+  EXPECT_EQ(s.GetRunningAppointmentTaskBeans().front()->ID, 1);
+  EXPECT_FALSE(s.appointmentTaskBeans.contains("700"));
   EXPECT_EQ(s.GetSpicesNum(3), 0);
   EXPECT_EQ(s.GetSpicesNum(7), 2);
   EXPECT_TRUE(restartAt(at(2026, 3, 2, 10, 0, 0)).UnreadableKeys().empty());
