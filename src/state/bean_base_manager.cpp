@@ -364,11 +364,14 @@ void BeanBaseManager::LoadAppointmentBean() {
     dropped |= list.size() != before;
   }
   if (dropped) setAside(beanName(Bean::AppointmentTask), *text, "an id the tables do not have");
+  // Every row of a group has its record, also in a group the save holds already (a row it lacks would fail the
+  // look-up of that appointment when a customer brings it).
   for (const auto& e : data().GetAllAppointmentTask()) {
-    if (appointmentTaskBeans.contains(e.key)) continue;
-    std::vector<AppointmentTaskBean> list;
-    for (const AppointmentTask& row : e.value) list.push_back(AppointmentTaskBean{row.Group, row.ID, false, false, {}});
-    appointmentTaskBeans.set(e.key, std::move(list));
+    std::vector<AppointmentTaskBean>* list = appointmentTaskBeans.find(e.key);
+    if (!list) list = &appointmentTaskBeans.set(e.key, {});
+    for (const AppointmentTask& row : e.value)
+      if (std::none_of(list->begin(), list->end(), [&](const AppointmentTaskBean& a) { return a.ID == row.ID; }))
+        list->push_back(AppointmentTaskBean{row.Group, row.ID, false, false, {}});
   }
 }
 

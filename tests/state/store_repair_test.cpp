@@ -90,7 +90,12 @@ TEST_F(StateTest, RecordsTheGameNeverWritesAreDroppedOrSetBackAndTold) {
   EXPECT_FALSE(s.appointmentTaskBeans.contains("700"));
   EXPECT_EQ(s.GetSpicesNum(3), 0);
   EXPECT_EQ(s.GetSpicesNum(7), 2);
-  EXPECT_TRUE(restartAt(at(2026, 3, 2, 10, 0, 0)).UnreadableKeys().empty());
+  // The next start finds nothing to drop and keeps every record as it is.
+  BeanManager& again = restartAt(at(2026, 3, 2, 10, 0, 0));
+  EXPECT_TRUE(again.UnreadableKeys().empty());
+  ASSERT_EQ(again.GetRunningAppointmentTaskBeans().size(), 1u);
+  EXPECT_EQ(again.appointmentTaskBeans.find("300")->size(), 2u);
+  EXPECT_EQ(again.GetPerfumeBean(1).num, 2);
 }
 
 }  // namespace
