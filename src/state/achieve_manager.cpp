@@ -103,6 +103,9 @@ int currentTarget(const AchieveData& d, const AchieveBean& b) {
 
 bool AchieveManager::CanGetReward(int group) {
   const std::string g = std::to_string(group);
+  // A saved group the tables no longer have is kept, but it has no tier to claim: the badges that walk the saved
+  // groups must not fail on it.
+  if (!AchieveDataList.find(g)) return false;
   const AchieveData& d = dataOf(g);
   const AchieveBean& b = beanOf(g);
   return b.taskProgress >= 0 && b.taskProgress < static_cast<int>(d.Task.size()) &&

@@ -545,6 +545,7 @@ TEST_F(StateTest, AchievementsProgressAndClaim) {
   restartAt(at(2026, 3, 2, 10, 0, 0));
   EXPECT_EQ(achieve->GetTaskProgress("100"), 2);
   EXPECT_EQ(achieve->AchieveBeanList.find("9900")->value, 3);
+  EXPECT_FALSE(achieve->CanGetReward(9900));  // nothing to claim, and no failure for the badges that ask
   EXPECT_NE(stored("AchieveBeanList").find("\"9900\""), std::string::npos);
 }
 

@@ -58,6 +58,18 @@ struct MonkeyFailed : std::runtime_error {
 
 enum class Start { New, MidGame, FullyBuilt };
 
+const char* saveFolderName(Start s) {
+  switch (s) {
+    case Start::New:
+      return "new";
+    case Start::MidGame:
+      return "mid";
+    case Start::FullyBuilt:
+      return "built";
+  }
+  return "";
+}
+
 const char* startName(Start s) {
   switch (s) {
     case Start::New:
@@ -127,6 +139,9 @@ class Monkey {
   void play(uint64_t share) {
     DriveOptions o = options_;
     o.seed = options_.seed * 3 + static_cast<uint64_t>(start_);
+    // Each start wants a salon of its own: a given save folder holds one new folder a start, kept afterwards.
+    if (!options_.saveDir.empty())
+      o.saveDir = (std::filesystem::path(options_.saveDir) / saveFolderName(start_)).string();
     driver_ = std::make_unique<Driver>(o, out_);
     if (start_ != Start::New) driver_->run("set Guide 22");
     driver_->run("until PrivacyPanel/Agree 30");
@@ -549,6 +564,10 @@ class Monkey {
 
 int runMonkey(uint64_t actions, const DriveOptions& options, std::ostream& out, std::ostream& err) {
   try {
+    if (!options.saveDir.empty())
+      for (Start s : {Start::New, Start::MidGame, Start::FullyBuilt})
+        if (auto dir = std::filesystem::path(options.saveDir) / saveFolderName(s); std::filesystem::exists(dir))
+          throw std::runtime_error(dir.string() + " is there already: each salon starts in a new folder");
     Monkey monkey(actions, options, out, err);
     return monkey.run();
   } catch (const std::exception& e) {
