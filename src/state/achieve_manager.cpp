@@ -66,11 +66,13 @@ void AchieveManager::LoadBean() {
   try {
     StoredForm::read(text, stored);
   } catch (const std::exception& e) {
-    // Progress that cannot be read is kept aside; the fresh progress is saved in its place.
+    // Progress that cannot be read is kept aside; the groups that did read (none when the text did not) keep theirs,
+    // and the rest start afresh.
     const std::string side = std::string(kKey) + BeanBaseManager::kUnreadableSuffix;
     prefs_.setText(side, text);
     Engine::Log::warning("the saved \"{}\" could not be read ({}): kept as \"{}\"", kKey, e.what(), side);
     store_.NoteUnreadable(kKey);
+    for (auto& [group, bean] : stored) AchieveBeanList.set(group, bean);
     Save();
     return;
   }

@@ -143,11 +143,11 @@ void BeanBaseManager::LoadGuideBean() {
   FirstAD15 = readInt("Guidead009", 0);
 }
 
-// A record at a level or of a group its table does not have is put back on the table (and told), the other records
-// kept as they are.
+// A record at a level its table does not have is put back on the table and one of a group the tables lack is dropped
+// (both told), the other records kept as they are.
 void BeanBaseManager::LoadAdornBean() {
   const auto text = readJson(beanName(Bean::Adorn));
-  loadJson(Bean::Adorn, AdornBeans);
+  loadKnown(Bean::Adorn, AdornBeans, [&](const std::string& g) { return data().GetAllAdorns().contains(g); });
   bool repaired = false;
   for (const auto& e : data().GetAllAdorns()) {
     if (e.value.empty()) continue;
@@ -167,7 +167,7 @@ void BeanBaseManager::LoadAdornBean() {
 
 void BeanBaseManager::LoadHairBean() {
   const auto text = readJson(beanName(Bean::Hair));
-  loadJson(Bean::Hair, HairBeans);
+  loadKnown(Bean::Hair, HairBeans, [&](const std::string& g) { return data().GetAllHairs().contains(g); });
   bool repaired = false;
   for (const auto& e : data().GetAllHairs()) {
     if (e.value.empty()) continue;
@@ -190,7 +190,7 @@ void BeanBaseManager::LoadHairBean() {
 
 void BeanBaseManager::LoadEmployeeBean() {
   const auto text = readJson(beanName(Bean::Employee));
-  loadJson(Bean::Employee, employeeBeans);
+  loadKnown(Bean::Employee, employeeBeans, [&](const std::string& g) { return data().GetAllEmployees().contains(g); });
   bool repaired = false;
   for (const auto& e : data().GetAllEmployees()) {
     if (e.value.empty()) continue;
@@ -209,7 +209,10 @@ void BeanBaseManager::LoadEmployeeBean() {
 
 void BeanBaseManager::LoadCustomerBean() {
   const auto text = readJson(beanName(Bean::Customer));
-  loadJson(Bean::Customer, Customers);
+  loadKnown(Bean::Customer, Customers, [&](const std::string& g) {
+    const auto& rows = data().GetAllCustomer();
+    return std::any_of(rows.begin(), rows.end(), [&](const Customer& row) { return id(row.Group) == g; });
+  });
   bool repaired = false;
   for (const Customer& row : data().GetAllCustomer()) {
     if (CustomerBean* bean = Customers.find(id(row.Group))) {
@@ -229,9 +232,14 @@ void BeanBaseManager::LoadCustomerBean() {
 
 void BeanBaseManager::LoadMainTaskBean() {
   CurrentTask = readInt("CurrentMainTask", 0);
-  loadJson(Bean::MainTask, mainTaskBeans);
+  // Records lost to damage are no sign of a grown table: they are seeded afresh like any the save lacks.
   const auto& rows = data().GetAllMainTasks();
-  if (!mainTaskBeans.empty() && rows.size() > mainTaskBeans.size()) {
+  const auto ids = idsOf(rows);
+  const bool salvaged =
+      loadKnown(Bean::MainTask, mainTaskBeans, [&](const std::string& task) { return among(ids, task); });
+  // A record answers for the task its place names.
+  for (auto& [task, bean] : mainTaskBeans) bean.ID = static_cast<int>(*StoredForm::parseDecimal(task));
+  if (!salvaged && !mainTaskBeans.empty() && rows.size() > mainTaskBeans.size()) {
     migrateMainTasks();
   } else {
     for (const MainTask& row : rows)
@@ -276,7 +284,9 @@ void BeanBaseManager::migrateMainTasks() {
 void BeanBaseManager::LoadDailyTaskBean() {
   DailyTaskTime = readTime("DailyTaskTime");
   const bool stored = readJson(key(Bean::DailyTask)).has_value();
-  loadJson(Bean::DailyTask, dailyTaskBeans);
+  const auto ids = idsOf(data().GetAllDailys());
+  loadKnown(Bean::DailyTask, dailyTaskBeans, [&](const std::string& task) { return among(ids, task); });
+  for (auto& [task, bean] : dailyTaskBeans) bean.ID = static_cast<int>(*StoredForm::parseDecimal(task));
   const bool readable =
       stored && std::find(unreadable_.begin(), unreadable_.end(), key(Bean::DailyTask)) == unreadable_.end();
   const LocalTime t = now();
@@ -318,7 +328,8 @@ void BeanBaseManager::LoadAdvertiseBean() {
 
 void BeanBaseManager::LoadAdvertisingBean() {
   const auto text = readJson(beanName(Bean::ADLevel));
-  loadJson(Bean::ADLevel, AdvertisingBeans);
+  loadKnown(Bean::ADLevel, AdvertisingBeans,
+            [&](const std::string& g) { return data().GetAllAdvertisings().contains(g); });
   const LocalTime t = now();
   bool repaired = false;
   for (const auto& e : data().GetAllAdvertisings()) {
@@ -339,17 +350,43 @@ void BeanBaseManager::LoadAdvertisingBean() {
 }
 
 void BeanBaseManager::LoadAppointmentBean() {
-  loadJson(Bean::AppointmentTask, appointmentTaskBeans);
+  const auto text = readJson(beanName(Bean::AppointmentTask));
+  loadKnown(Bean::AppointmentTask, appointmentTaskBeans,
+            [&](const std::string& g) { return data().GetAllAppointmentTask().contains(g); });
+  // Nor does a group keep an appointment that is not one of its rows.
+  bool dropped = false;
+  for (auto& [g, list] : appointmentTaskBeans) {
+    const auto before = list.size();
+    std::erase_if(list, [&](const AppointmentTaskBean& a) {
+      const AppointmentTask* row = data().GetAppointmentTask(a.ID);
+      return !row || id(row->Group) != g;
+    });
+    dropped |= list.size() != before;
+  }
+  if (dropped) setAside(beanName(Bean::AppointmentTask), *text, "an id the tables do not have");
+  // Every row of a group has its record, also in a group the save holds already (a row it lacks would fail the
+  // look-up of that appointment when a customer brings it).
   for (const auto& e : data().GetAllAppointmentTask()) {
-    if (appointmentTaskBeans.contains(e.key)) continue;
-    std::vector<AppointmentTaskBean> list;
-    for (const AppointmentTask& row : e.value) list.push_back(AppointmentTaskBean{row.Group, row.ID, false, false, {}});
-    appointmentTaskBeans.set(e.key, std::move(list));
+    std::vector<AppointmentTaskBean>* list = appointmentTaskBeans.find(e.key);
+    if (!list) list = &appointmentTaskBeans.set(e.key, {});
+    for (const AppointmentTask& row : e.value)
+      if (std::none_of(list->begin(), list->end(), [&](const AppointmentTaskBean& a) { return a.ID == row.ID; }))
+        list->push_back(AppointmentTaskBean{row.Group, row.ID, false, false, {}});
   }
 }
 
 void BeanBaseManager::LoadBagBean() {
+  const auto text = readJson(beanName(Bean::Bag));
   loadJson(Bean::Bag, bagBeans);
+  // No count the game writes is below nothing, nor a cap: such a record is set back to an empty stock under the cap
+  // every item has (and told).
+  bool repaired = false;
+  for (BagBean& b : bagBeans) {
+    repaired |= b.Number < 0 || b.MaxNum < 0;
+    b.Number = std::max(b.Number, 0);
+    if (b.MaxNum < 0) b.MaxNum = 9999;
+  }
+  if (repaired) setAside(beanName(Bean::Bag), *text, "a stock below nothing");
   for (const Product& row : data().GetAllProducts()) {
     const bool held = std::any_of(bagBeans.begin(), bagBeans.end(),
                                   [&](const BagBean& b) { return b.ItemGroup == row.Group && b.ItemLv == row.Level; });

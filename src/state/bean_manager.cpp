@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/prefs/preferences.hpp"
+#include "state/bean_store_detail.hpp"
 #include "state/store_analytics.hpp"
 
 namespace Lumen {
@@ -102,19 +103,40 @@ void BeanManager::LoadBean() {
 }
 
 void BeanManager::LoadLetterBean() {
-  loadJson(Bean::Letter, letterBeans);
+  const auto ids = bean_store::idsOf(data().GetAllLetter());
+  loadKnown(Bean::Letter, letterBeans, [&](const std::string& l) { return bean_store::among(ids, l); });
+  for (auto& [l, bean] : letterBeans) bean.id = static_cast<int>(*StoredForm::parseDecimal(l));
   for (const Letter& row : data().GetAllLetter())
     if (!letterBeans.contains(id(row.ID))) letterBeans.set(id(row.ID), LetterBean{row.ID, false, false});
 }
 
+// A stock below nothing is no stock the game wrote: it is set to nothing (and told).
+template <class M>
+void BeanManager::noStockBelowNothing(Bean key, M& map) {
+  bool repaired = false;
+  for (auto& [k, bean] : map)
+    if (bean.num < 0) {
+      bean.num = 0;
+      repaired = true;
+    }
+  if (repaired)
+    if (const auto text = readJson(beanName(key))) setAside(beanName(key), *text, "a stock below nothing");
+}
+
 void BeanManager::LoadPerfumeBean() {
-  loadJson(Bean::Perfume, perfumeBean);
+  const auto ids = bean_store::idsOf(data().GetAllPerfumes());
+  loadKnown(Bean::Perfume, perfumeBean, [&](const std::string& p) { return bean_store::among(ids, p); });
+  for (auto& [p, bean] : perfumeBean) bean.id = static_cast<int>(*StoredForm::parseDecimal(p));
+  noStockBelowNothing(Bean::Perfume, perfumeBean);
   for (const Perfume& row : data().GetAllPerfumes())
     if (!perfumeBean.contains(id(row.ID))) perfumeBean.set(id(row.ID), PerfumeBean{row.ID, 0, false});
 }
 
 void BeanManager::LoadSpicesBean() {
-  loadJson(Bean::Spices, spicesBean);
+  const auto ids = bean_store::idsOf(data().GetAllSpices());
+  loadKnown(Bean::Spices, spicesBean, [&](const std::string& sp) { return bean_store::among(ids, sp); });
+  for (auto& [sp, bean] : spicesBean) bean.id = static_cast<int>(*StoredForm::parseDecimal(sp));
+  noStockBelowNothing(Bean::Spices, spicesBean);
   for (const Spices& row : data().GetAllSpices())
     if (!spicesBean.contains(id(row.ID))) spicesBean.set(id(row.ID), SpicesBean{row.ID, 0, false, false});
 }
@@ -132,7 +154,8 @@ void BeanManager::LoadSigninDay() {
 }
 
 void BeanManager::LoadNewYearAdorn() {
-  loadJson(Bean::NewYearAdorn, newYearAdornBeans);
+  loadKnown(Bean::NewYearAdorn, newYearAdornBeans,
+            [&](const std::string& g) { return data().GetAllNewYearAdorns().contains(g); });
   const LocalTime t = now();
   for (const auto& e : data().GetAllNewYearAdorns())
     if (!newYearAdornBeans.contains(e.key))

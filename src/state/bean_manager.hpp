@@ -280,22 +280,38 @@ class BeanBaseManager : public PlayerView {
   void writeFlag(std::string_view key, bool value);
   void writeTime(std::string_view key, LocalTime value);
   void writeDecimal(std::string_view key, int64_t value);
-  // Reads a JSON key into `out`: absent or empty gives `fresh`, and so does a text that does not fit (set aside).
+  // Reads a JSON key into `out`: absent or empty gives `fresh`, and so does a text that does not fit (set aside). A
+  // map or list of which only some records read keeps those (the text is set aside all the same); the answer says so.
   template <class T, class Fresh>
-  void loadJson(Bean key, T& out, Fresh fresh) {
+  bool loadJson(Bean key, T& out, Fresh fresh) {
     out = fresh();
     auto text = readJson(beanName(key));
-    if (!text) return;
+    if (!text) return false;
     try {
       StoredForm::read(*text, out);
+    } catch (const PartlyReadError& e) {
+      setAside(beanName(key), *text, e.what());
+      return true;
     } catch (const std::exception& e) {
       setAside(beanName(key), *text, e.what());
       out = fresh();
     }
+    return false;
   }
   template <class T>
-  void loadJson(Bean key, T& out) {
-    loadJson(key, out, [] { return T{}; });
+  bool loadJson(Bean key, T& out) {
+    return loadJson(key, out, [] { return T{}; });
+  }
+  // Reads a JSON map as loadJson does and then drops the records of ids the tables do not have (`known(id text)`),
+  // which nothing could show or look up; a drop is told like a text that does not read. Answers whether records
+  // were lost to damage either way.
+  template <class V, class Known>
+  bool loadKnown(Bean key, SavedMap<V>& out, Known known) {
+    const auto text = readJson(beanName(key));
+    const bool salvaged = loadJson(key, out);
+    const bool dropped = out.keepIf(known);
+    if (dropped) setAside(beanName(key), *text, "an id the tables do not have");
+    return salvaged || dropped;
   }
   // Whether a production centre is open: 0 the treatment centre, 1 the perfume centre.
   virtual bool centreUnlocked(int centre) const;
@@ -545,6 +561,8 @@ class BeanManager final : public BeanBaseManager {
   void LoadLetterBean();
   void LoadPerfumeBean();
   void LoadSpicesBean();
+  template <class M>
+  void noStockBelowNothing(Bean key, M& map);
   void LoadSpicesShopBean();
   void LoadSigninDay();
   void LoadNewYearAdorn();

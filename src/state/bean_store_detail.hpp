@@ -68,6 +68,18 @@ inline int levelInTable(const std::vector<Row>& rows, int level, int seeded) {
 }
 inline constexpr std::string_view kNotInTables = "a level or group the tables do not have";
 
+// The id texts of a table's rows.
+template <class Rows>
+std::vector<std::string> idsOf(const Rows& rows) {
+  std::vector<std::string> ids;
+  for (const auto& row : rows) ids.push_back(std::to_string(row.ID));
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+inline bool among(const std::vector<std::string>& sortedIds, const std::string& id) {
+  return std::binary_search(sortedIds.begin(), sortedIds.end(), id);
+}
+
 // The record of a group, or the store's error naming what was looked for.
 template <class M>
 auto& mustFind(M& map, int group, const char* what) {

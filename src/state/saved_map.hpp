@@ -2,6 +2,7 @@
 // A map from a decimal id text ("2500") to a saved record that remembers the order in which ids were added: the save
 // writes the records in that order, and lists built from the map follow it. A record stays where it is while others
 // are added, so a reference handed out stays good until the map itself is replaced.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -47,6 +48,17 @@ class SavedMap {
   void clear() {
     order_.clear();
     items_.clear();
+  }
+  // Keeps the records whose id `keep(id)` accepts, in their order; answers whether any was dropped. When none is,
+  // nothing moves and references stay good.
+  template <class Keep>
+  bool keepIf(Keep keep) {
+    if (std::all_of(order_.begin(), order_.end(), [&](const Entry* e) { return keep(e->first); })) return false;
+    SavedMap kept;
+    for (Entry* e : order_)
+      if (keep(e->first)) kept.set(e->first, std::move(e->second));
+    *this = std::move(kept);
+    return true;
   }
 
   template <class E>

@@ -221,8 +221,16 @@ void readMap(const std::string& text, SavedMap<V>& out) {
   }
   if (!j.is_object()) fail("not a JSON object");
   SavedMap<V> m;
-  for (auto it = j.begin(); it != j.end(); ++it) m.set(it.key(), value<V>(it.value()));
+  std::string damaged;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    try {
+      m.set(it.key(), value<V>(it.value()));
+    } catch (const StoredFormError& e) {
+      damaged += (damaged.empty() ? "" : "; ") + ("record \"" + it.key() + "\": ") + e.what();
+    }
+  }
   out = std::move(m);
+  if (!damaged.empty()) throw PartlyReadError(damaged);
 }
 template <class R>
 std::string listJson(const std::deque<R>& l) {
@@ -239,8 +247,18 @@ void readList(const std::string& text, std::deque<R>& out) {
   }
   if (!j.is_array()) fail("not a JSON list");
   std::deque<R> l;
-  for (const auto& e : j) l.push_back(fromJson<R>(e));
+  std::string damaged;
+  size_t n = 0;
+  for (const auto& e : j) {
+    try {
+      l.push_back(fromJson<R>(e));
+    } catch (const StoredFormError& err) {
+      damaged += (damaged.empty() ? "" : "; ") + ("record " + std::to_string(n) + ": ") + err.what();
+    }
+    ++n;
+  }
   out = std::move(l);
+  if (!damaged.empty()) throw PartlyReadError(damaged);
 }
 template <class R>
 void readOne(const std::string& text, R& out) {

@@ -1,7 +1,8 @@
 #pragma once
 // The stored texts of the player's state: decimal numbers, "True"/"False", dates as MM/dd/yyyy HH:mm:ss, and compact
 // JSON of the saved records with their own member names. Reading a text that does not fit throws StoredFormError
-// with the reason, and the store sets that one value aside.
+// with the reason, and the store sets that one value aside. A map or list whose text reads but some of whose records
+// do not keeps the records that read and throws PartlyReadError, so that one damaged record costs only itself.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,11 @@ namespace Lumen {
 class StoredFormError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+// The map or list was read without the records named in the reason; the ones that read are in place.
+class PartlyReadError : public StoredFormError {
+ public:
+  using StoredFormError::StoredFormError;
 };
 
 namespace StoredForm {
@@ -50,7 +56,8 @@ std::string json(const WhellBean& r);
 std::string json(const EggBrokenBean& r);
 std::string json(const CustomHairBean& r);
 
-// Each read fills `out` only when the whole text fits; otherwise StoredFormError.
+// Each read fills `out` only when the whole text fits, otherwise StoredFormError; a map or list of which only some
+// records fit holds those and throws PartlyReadError.
 void read(const std::string& text, AdornMap& out);
 void read(const std::string& text, HairMap& out);
 void read(const std::string& text, EmployeeMap& out);

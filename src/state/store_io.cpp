@@ -1,4 +1,5 @@
 // Reading and writing single stored values: the typed reads that set aside what cannot be read, and the small writers.
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/log.hpp"
@@ -14,10 +15,12 @@ LocalTime BeanBaseManager::now() const { return clock_->now(); }
 void BeanBaseManager::setAside(std::string_view key, const std::string& text, std::string_view why) {
   const std::string side = std::string(key) + kUnreadableSuffix;
   prefs_->setText(side, text);
-  // Its default takes its place: absent reads as the same default, so the next start finds nothing to tell.
+  // Its default takes its place (absent reads as the same default; the records of a map or list that did read are
+  // written back by the load's full save), so the next start finds nothing to tell.
   prefs_->remove(key);
-  unreadable_.emplace_back(key);
-  Engine::Log::warning("the saved \"{}\" could not be read ({}): kept as \"{}\", its default is used", key, why, side);
+  if (std::find(unreadable_.begin(), unreadable_.end(), key) == unreadable_.end()) unreadable_.emplace_back(key);
+  Engine::Log::warning("the saved \"{}\" could not be read ({}): kept as \"{}\", what it lost starts afresh", key, why,
+                       side);
 }
 
 namespace {
