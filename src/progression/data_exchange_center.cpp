@@ -32,6 +32,8 @@ constexpr float kMailBoxMiddle = 0.7f;
 // The highlight round a visitor, in canvas units, and how far above its feet it sits (world units).
 constexpr Vec2 kVisitorMark{92, 152};
 constexpr float kVisitorRaise = 0.8f;
+// The HUD's columns slide back in 0.2 s once the last window closes; a hint on one of them waits a little longer.
+constexpr float kHudSlideIn = 0.3f;
 
 // The scene object an event carries: an object, or a component of one (a visitor, a station, a piece of garbage).
 Object* objectOf(const std::any& obj) {
@@ -85,6 +87,12 @@ void DataExchangeCenter::onDestroy() {
 }
 
 void DataExchangeCenter::update() {
+  if (!waitingControl_.empty()) {
+    if (links.WindowShown && links.WindowShown())
+      hudBackFor_ = 0;
+    else if ((hudBackFor_ += world().time().delta) >= kHudSlideIn)
+      hintOnControl(std::exchange(waitingControl_, {}));
+  }
   if (!hintUp_ || !subjectTracked_) return;
   // The hint follows its subject only while the subject stays where it was shown: gone or walked on, it ends.
   if (!subject_ || subject_->destroyed() || !subject_->activeInHierarchy()) {
@@ -501,6 +509,7 @@ void DataExchangeCenter::hint(Engine::Image* target, const std::string& key, int
   if (!links.ShowDialog) return;
   subject_ = {};
   subjectTracked_ = false;
+  waitingControl_.clear();
   hintUp_ = true;
   // A hint with nothing after it ends on the dialog's tap, so that the overlay never stays over the screen. What
   // follows a hint comes on the next frame: the overlay runs the action held after a tap's own one in the same tap,
@@ -536,6 +545,15 @@ void DataExchangeCenter::hintOnCollider(Object& o, const std::string& key, int d
 }
 
 void DataExchangeCenter::hintOnControl(const std::string& hudPath) {
+  // While a window shows, the HUD has slid away and the window's shade covers it: the highlight would mark a
+  // control no tap reaches, and the overlay would take every other tap, the window's own buttons too. The hint
+  // goes down so the window can be closed, and comes back once no window shows and the HUD has slid in again.
+  if (links.WindowShown && links.WindowShown()) {
+    endHint();
+    waitingControl_ = hudPath;
+    hudBackFor_ = 0;
+    return;
+  }
   Engine::Image* control = links.HudImage ? links.HudImage(hudPath) : nullptr;
   if (!control) {
     endHint();

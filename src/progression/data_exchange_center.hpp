@@ -59,6 +59,8 @@ struct ExchangeLinks {
   std::function<void(const std::string& key)> ShowTips;
   std::function<std::string(const std::string& key)> GetLanguageTxt;
   std::function<void()> HideAllWindow;
+  // Whether a window shows (the HUD slides away under its shade while one does).
+  std::function<bool()> WindowShown;
   // A pop-up the player did not ask for: shown now, or after the game the player is in, if still wanted then.
   std::function<void(std::function<void()> show, std::function<bool()> stillWanted)> ShowUnasked;
   // The camera: focus on a scene object, then run the action on arrival (an empty action: none).
@@ -141,7 +143,7 @@ class DataExchangeCenter final : public Engine::Component {
   // Shows a hint over a scene subject; it ends when the subject is tapped, moves or is gone.
   void hintOnSubject(Engine::Object& subject, const std::string& key, int dialogPos, int fingerStyle, int showDialog,
                      int dir);
-  // Shows a hint on a HUD control, ended by a tap on that control.
+  // Shows a hint on a HUD control, ended by a tap on that control; with a window up it waits for the HUD.
   void hintOnControl(const std::string& hudPath);
   void endHint();
   void subjectDone(const Engine::Object* subject);
@@ -157,6 +159,9 @@ class DataExchangeCenter final : public Engine::Component {
   Engine::Handle<Engine::Object> subject_;
   bool subjectTracked_ = false;
   Engine::Vec3 subjectAt_{};
+  // A HUD control's hint waiting for the windows to close, and how long the HUD has been back since.
+  std::string waitingControl_;
+  float hudBackFor_ = 0;
   Engine::RoutineId garbageRoutine_;
   std::vector<Engine::Handle<Engine::Object>> garbage_;
 };

@@ -114,6 +114,7 @@ ExchangeLinks GameExchangeLinks() {
   l.HideAllWindow = [] {
     if (UIManagers::Instance) UIManagers::Instance->HideAllWindow();
   };
+  l.WindowShown = [] { return UIManagers::Instance && UIManagers::Instance->GetShowedWindow(); };
   l.ShowUnasked = [](std::function<void()> show, std::function<bool()> stillWanted) {
     if (UIManagers::Instance)
       UIManagers::Instance->ShowUnasked(std::move(show), std::move(stillWanted));

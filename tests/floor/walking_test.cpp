@@ -91,14 +91,34 @@ TEST_F(FloorWalking, PausingKeepsThePathAndSpeedIsSetNotMultiplied) {
   EXPECT_TRUE(arrived);
 }
 
-TEST_F(FloorWalking, AFailedSearchLeavesTheFigureAndItsCallbackWaiting) {
+TEST_F(FloorWalking, AFailedSearchIsAskedAgainAndThenTheFigureWalksStraightThere) {
   Tourist& t = guest("Walker", {1, 1});
-  bool arrived = false;
-  t.walker().SetDestination({90, 90}, [&] { arrived = true; });  // off the ground
-  run(1);
+  int arrived = 0;
+  const Vec2 off{1, 24};  // off the ground: no route will ever lead there
+  t.walker().SetDestination(off, [&] { ++arrived; });
+  run(0.5f);
+  // The first answer failed: he waits for the second one where he stands.
   EXPECT_EQ(at(t), Vec2(1, 1));
-  EXPECT_FALSE(arrived);
-  EXPECT_TRUE(static_cast<bool>(t.walker().agent().onReachedCallback));
+  EXPECT_EQ(arrived, 0);
+  run(30);
+  // The second failed as well: he went straight there, and whoever waited for him hears of it once.
+  EXPECT_LT(glm::length(at(t) - off), 1e-4f);
+  EXPECT_EQ(arrived, 1);
+
+  // A new destination before the second answer drops the old search: the found route is walked, and the
+  // unreachable point is never set out for.
+  t.object().setPosition({1, 1, 0});
+  t.walker().SetDestination(off, nullptr);
+  run(0.5f);
+  t.walker().SetDestination({0, -2}, [&] { ++arrived; });
+  float highest = 1;
+  for (int i = 0; i < 300; ++i) {
+    frame();
+    highest = std::max(highest, at(t).y);
+  }
+  EXPECT_LT(glm::length(at(t) - Vec2(0, -2)), t.walker().agent().nextWaypointDistance);
+  EXPECT_LE(highest, 1.f);
+  EXPECT_EQ(arrived, 2);
 }
 
 namespace {

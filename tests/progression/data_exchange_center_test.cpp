@@ -352,6 +352,37 @@ TEST_F(ExchangeTest, TheSecondChairsHintLeadsToTheMainTaskButtonAndEndsWhenItIsT
   EXPECT_FALSE(center->HintShowing());
 }
 
+TEST_F(ExchangeTest, AHudControlsHintWaitsForTheWindowsToCloseAndTheHudToSlideBack) {
+  // A window up when the second chair's hint turns to the task button: its shade covers the slid-away HUD, so the
+  // hint must not hold the screen over it. It goes, and comes back once the window has closed and the HUD is back.
+  Object& button = world.create("MainTask");
+  Image& control = button.add<Image>();
+  center->links.HudImage = [&](const std::string& path) {
+    add("hud " + path);
+    return &control;
+  };
+  center->links.OnControlTap = [](Image&, std::function<void()>) {};
+  bool windowUp = true;
+  center->links.WindowShown = [&] { return windowUp; };
+  const Adorn chair = adorn(200, 1);
+  raise(Notify::UnlockAdorn, &chair);
+  take();
+  ASSERT_TRUE(dialogAction);
+  dialogAction();
+  world.tick(0.016f);
+  EXPECT_EQ(take(), (Lines{"hide hint"}));
+  EXPECT_FALSE(center->HintShowing());
+  for (int i = 0; i < 5; ++i) world.tick(0.1f);
+  EXPECT_TRUE(take().empty());
+  windowUp = false;
+  world.tick(0.1f);
+  world.tick(0.1f);
+  EXPECT_TRUE(take().empty());  // the HUD is still sliding in
+  world.tick(0.2f);
+  EXPECT_EQ(take(), (Lines{"hud LeftMenu/MainTask", "hint  2000 on target"}));
+  EXPECT_TRUE(center->HintShowing());
+}
+
 TEST_F(ExchangeTest, ThePostmansHintLightsHisBubbleAndEndsWithItsTap) {
   Object& bubble = world.create("PostmanBubble");
   Image& picture = bubble.add<Image>();

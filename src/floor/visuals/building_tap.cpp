@@ -19,7 +19,8 @@ using namespace Engine;
 
 namespace {
 constexpr int kBackYardFrom = 2500, kPerfumeFrom = 3500;
-constexpr int kFirstChair = 200;
+// The chair the free hand points at while it is still to be built.
+constexpr int kHintChair = 200;
 constexpr const char* kInfoWindow = "AdornInfoPanel";
 }  // namespace
 
@@ -44,7 +45,7 @@ bool CentreLocked(int group) {
 
 void Noted(int group) {
   Log::info("Clicked service:{}", group);
-  if (group == kFirstChair)
+  if (group == kHintChair)
     if (FloorGuide* guide = FloorGuide::Instance) guide->HideFigner();
 }
 

@@ -29,19 +29,43 @@ void PathAgent::start() {
 void PathAgent::StartNewPath(Vec2 newDist) {
   destination = newDist;
   destinationGiven_ = true;
+  failures_ = 0;
+  cancelInvoke("retryPath");
+  request();
+}
+
+void PathAgent::request() {
   Vec3 here = object().position();
-  world().system<PathFinder>().request(*this, {here.x, here.y}, newDist,
+  world().system<PathFinder>().request(*this, {here.x, here.y}, destination,
                                        [this](const PathResult& r) { OnPathComplete(r); });
 }
 
 void PathAgent::OnPathComplete(const PathResult& p) {
   if (!p.ok()) {
     Log::warning("{}: no path to ({}, {}): {}", object().path(), destination.x, destination.y, toString(p.status));
+    if (++failures_ == 1) {
+      // The figure goes on along its old path, or stands, until the second answer.
+      invoke("retryPath", kRetryDelay, [this] { request(); });
+      return;
+    }
+    // A figure that waits for a route that never comes would stand there for good: it walks straight instead.
+    Log::warning("{}: walks straight to ({}, {})", object().path(), destination.x, destination.y);
+    failures_ = 0;
+    path = {destination};
+    hasPath = true;
+    currentWaypoint = 0;
     return;
   }
+  failures_ = 0;
   path = p.waypoints;
   hasPath = true;
   currentWaypoint = 0;
+}
+
+void PathAgent::onDisable() {
+  // A pooled figure comes back with a new destination; an old search asked again would send it off.
+  cancelInvoke("retryPath");
+  failures_ = 0;
 }
 
 void PathAgent::update() {

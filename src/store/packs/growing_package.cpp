@@ -71,6 +71,7 @@ void GrowingPackagePanel::InitPackage() {
   CoinNum->setText(Utils::BigNumberToString(data.GetCoinNum(ID)));
   GemsNum->setText(Utils::BigNumberToString(data.GetGemsNum(ID)));
   BuyNum->setText(DollarText(data.GetSellingPrice(ID)));
+  // With its percent sign, as on the newbie row: a bare "30 off" would read as money off.
   Discount->setText(FormatKey("key_discount", DiscountText(data.GetDiscount(ID), PlayerLanguage())));
   bool bought = store.GetPackageIsBuy(ID);
   BuyBtn->interactable = !bought;

@@ -100,13 +100,14 @@ void HairItem::SetData(const Hair& row) {
 }
 
 void HairItem::OnItemClick() {
+  // A style not offered yet takes no tap, not even into the custom order.
+  if (Lock && Lock->activeSelf()) return;
   // While the custom order's styles are being chosen the tap belongs to the order.
   if (HairPanel* panel = HairPanel::Instance; panel && panel->IsChangeHair) {
     Utils::ButtonClick(object());
     if (panel->CustomHair) panel->CustomHair->OnPick(*this);
     return;
   }
-  if (Lock && Lock->activeSelf()) return;
   if (!CurrHair) return;
   const Hair* row = CurrHair;
   Utils::ButtonClick(object(), [row] {

@@ -1,8 +1,6 @@
 #include "hud/windows/visitors/visitor_offers.hpp"
 
 #include <any>
-#include <cmath>
-#include <set>
 
 #include "bridge/kelm_manager.hpp"
 #include "core/tables/data_manager.hpp"
@@ -16,12 +14,10 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/ui/button.hpp"
-#include "floor/game_context.hpp"
-#include "floor/stations/service.hpp"
 #include "floor/visitors/special_visitor.hpp"
 #include "floor/visitors/special_visitors.hpp"
 #include "floor/visitors/visitor_offer_context.hpp"
-#include "floor/whole_number.hpp"
+#include "floor/yard/tip_counter.hpp"
 #include "hud/window_parts/advert_choice.hpp"
 #include "state/bean_manager.hpp"
 
@@ -32,32 +28,10 @@ using namespace Engine;
 namespace VisitorOffers {
 
 constexpr int kDessertBar = 2200;
-constexpr int kWaiter = 300;
 
 int64_t BorrinSilver(const DataManager& data, const BeanManager& store, int64_t tipRate) {
   const Adorn* bar = data.GetAdorn(kDessertBar, store.GetAdornLv(kDessertBar));
   return ((bar ? bar->OutputAllVal : 0) + tipRate) * 100;
-}
-
-int64_t TipEarningRate(const DataManager& data, const BeanManager& store) {
-  int64_t rate = 0;
-  std::set<int> seen;
-  if (GameContext* ctx = GameContext::ctx)
-    for (const auto& h : ctx->services) {
-      const Service* s = h.get();
-      if (!s) continue;
-      int group = 0;
-      try {
-        group = WholeNumber(s->serviceId);
-      } catch (const std::exception&) {
-        continue;
-      }
-      if (!seen.insert(group).second) continue;
-      if (const Adorn* row = data.GetAdorn(group, store.GetAdornLv(group))) rate += row->TipAdditionAllVal;
-    }
-  if (int lv = store.GetEmployeeLv(kWaiter); lv > 0)
-    if (const Employee* waiter = data.GetEmployee(kWaiter, lv)) rate += std::llround(waiter->SkillVal1);
-  return rate;
 }
 
 int QuintorGold(Random& random) { return static_cast<int>(random.range(10, 30)); }
@@ -76,19 +50,17 @@ void VisitorOfferPanel::Init() {
   c.page = Page();
   c.ticketPlace = TicketPlace();
   choice_ = &c;
+  // Accepting answers the deal: the visitor leaves whether or not an advert turns out to be ready, so a tap on him
+  // never offers the same deal again (nor a fresh draw of it).
   c.BeforeAdvert = [this] {
     close();
     if (KelmManager::Instance) KelmManager::Instance->OnEvent("", "", ConfirmToken());
+    SendAway();
   };
   c.Granted.add(
       [this](AdvertOutcome how) {
         AdComplete();
-        // The deal is answered either way: after the advert (the window closed before it) the visitor leaves too,
-        // or a tap on him would sell the same deal again and again.
-        if (how != AdvertOutcome::Advert)
-          AfterTicket();
-        else
-          SendAway();
+        if (how != AdvertOutcome::Advert) AfterTicket();
       },
       this);
   cancel->onClick.add([this] { OnCancel(); }, this);
@@ -123,7 +95,8 @@ void BorrinADPanel::UpdateUI() {
   TakeVisitor();
   DataManager& data = DataManager::Require();
   BeanManager& store = BeanManager::Require();
-  silver = VisitorOffers::BorrinSilver(data, store, VisitorOffers::TipEarningRate(data, store));
+  // The tip rate the investor's payout reads too, so that the deal pays what it shows.
+  silver = VisitorOffers::BorrinSilver(data, store, XiaoFeiPanelController::GetTipEaringRate());
   info->SetInfo(std::to_string(silver), Utils::GetRes<Sprite>(world(), "ui/icon_silver"), false);
 }
 

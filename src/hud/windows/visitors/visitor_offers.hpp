@@ -32,8 +32,6 @@ namespace VisitorOffers {
 constexpr int kAdvertTask = 6;
 // The investor's silver: (the dessert bar's output at its level + the tip rate) x 100.
 int64_t BorrinSilver(const DataManager& data, const BeanManager& store, int64_t tipRate);
-// The salon's tips per minute: the tip additions of the floor's buildings at their levels and the waiter's skill.
-int64_t TipEarningRate(const DataManager& data, const BeanManager& store);
 // The film character's gold, 10 to 29, and its line: key_quintor1 on an odd draw of 0..99, else key_quintor2.
 int QuintorGold(Engine::Random& random);
 std::string QuintorLine(Engine::Random& random);

@@ -115,7 +115,11 @@ TEST_F(CustomHairstyleTest, TheThreeArePickedByHandForGems) {
   tapRow(200);
   tapRow(300);
   tapRow(900);  // not researched
+  store->SetHairLv(700, 1);
+  ASSERT_TRUE(item(700).Lock->activeSelf());
+  tapRow(700);  // known, but not offered yet: its padlock takes the tap
   EXPECT_EQ(slots(), (std::vector<int>{200, 300, 0}));
+  EXPECT_FALSE(item(700).Mark->activeSelf());
   EXPECT_TRUE(item(300).Mark->activeSelf());
   EXPECT_EQ(item(300).Number->text(), "2");
   EXPECT_TRUE(order().HairItems[0]->Mark->activeSelf());

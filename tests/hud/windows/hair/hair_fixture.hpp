@@ -68,7 +68,7 @@ class HairWindowsTest : public WindowGameTest {
       {"ID":13,"Group":600,"Level":1,"UnlockCostType":9,"AdornClaim":"-1","Quality":1},
       {"ID":14,"Group":700,"Level":0,"UnlockCost":10,"UnlockCostType":0,"AdornClaim":"-1","LetterClaim":-1,"Story":1,
        "Quality":1},
-      {"ID":15,"Group":700,"Level":1,"UnlockCostType":0,"AdornClaim":"-1","Quality":1},
+      {"ID":15,"Group":700,"Level":1,"UnlockCostType":0,"AdornClaim":"-1","Story":1,"Quality":1},
       {"ID":16,"Group":900,"Level":0,"Quality":1},{"ID":17,"Group":900,"Level":1,"Quality":1}])";
     std::string adorn = R"([{"ID":1,"Group":100,"Level":0},{"ID":2,"Group":100,"Level":1},
       {"ID":3,"Group":300,"Level":0},{"ID":4,"Group":300,"Level":1,"Name":"key_arch_room"},
