@@ -5,6 +5,7 @@
 #include "floor/guests/guest_looks.hpp"
 #include "floor/walking/path_agent.hpp"
 #include "guests_fixture.hpp"
+#include "tutorial/finger_follower.hpp"
 
 using namespace Lumen;
 using namespace Lumen::Testing;
@@ -107,6 +108,17 @@ TEST_F(FloorHaircut, AnEarlyEndTakesBackOnlyThisVisitsBubbleAndDropsTheSeating) 
   EXPECT_EQ(bubbleOf(t), nullptr);  // the seating on its way never came
   EXPECT_EQ(barber->bubbleRecordDic.size(), 1u);
   EXPECT_TRUE(t.avatar()->autoSwitchIdleWalk);
+}
+
+TEST_F(FloorHaircut, APressOnTheFingerIsATapOnItsBubble) {
+  Tourist& t = seated();
+  ChoosehairBubble& bubble = *bubbleOf(t);
+  run(23);
+  ASSERT_TRUE(barber->IsFingerTipShowing);
+  FingerFollower* finger = barber->fingerTip->get<FingerFollower>();
+  ASSERT_TRUE(finger && finger->PointerDownAction);
+  finger->PointerDownAction();
+  EXPECT_TRUE(bubble.isConfirmed);
 }
 
 TEST_F(FloorHaircut, AnUntappedBubbleGetsTheFingerAndAReturnedOneLosesIt) {

@@ -48,6 +48,7 @@ namespace {
 constexpr float kTick = 0.5f;             // seconds of play between two looks at the screen
 constexpr float kSitting = 15 * 60;       // a sitting
 constexpr int kAdvertsADay = 10;          // the most adverts the player watches in a day
+constexpr int kAdvertsKept = 2;           // of those, kept for the promotion by advert, which goals ask for
 constexpr int kWindowActions = 14;        // taps in one window before the player has had enough of it
 constexpr float kGuideStuck = 60;         // seconds a running tutorial may take no tap
 constexpr int kGuideTaps = 200;           // taps in a row on hints before one that never goes is a fault
@@ -114,8 +115,8 @@ struct Milestone {
 
 class Bot {
  public:
-  Bot(int days, const DriveOptions& o, std::ostream& out, std::ostream& err)
-      : days_(days), options_(o), out_(out), err_(err) {
+  Bot(int days, bool goals, const DriveOptions& o, std::ostream& out, std::ostream& err)
+      : days_(days), goals_(goals), options_(o), out_(out), err_(err) {
     options_.scene = "Start";
     options_.now = "2026-03-02 09:00:00";
     milestones_ = {
@@ -140,7 +141,8 @@ class Bot {
          }},
         {"back yard", [] { return store().GetMainTaskFinish(29); }},
         {"perfume centre", [] { return store().GetMainTaskFinish(47); }},
-        {"last main task", [] { return store().GetMainTaskFinish(79); }},
+        // Goals of a kind count along before their turn (prestige, adverts): the last is reached when it is the goal.
+        {"last main task", [] { return store().GetCurrentMainTask() >= 79 && store().GetMainTaskFinish(79); }},
     };
   }
 
@@ -156,6 +158,8 @@ class Bot {
           sit();
           float next = sitting_ < 2 ? kSittingsAt[sitting_ + 1] : 24 + kSittingsAt[0];
           driver_->restart((next - kSittingsAt[sitting_]) * 3600 - kSitting);
+          // The restarted game has its own sprites: the play mark is looked up again.
+          playIcon_ = nullptr;
           driver_->run("until Floor/Tiles 120");
           still_.clear();
         }
@@ -258,7 +262,12 @@ class Bot {
       Object* target = g->fingerTarget.get();
       const std::string path = target->path();
       if (guideScreenPoint(*target, p) && tapPoint(p, "guide hand " + path)) {
-        // A hand left on something the player has already done must not hold it: after a few taps it is ignored.
+        // A hand left on something the player has already done must not hold it: after a few taps it is ignored
+        // for a minute (what it points at may be cooling down) or until the goal moves on.
+        if (played_ - handsSince_ > 60) {
+          handTaps_.clear();
+          handsSince_ = played_;
+        }
         if (++handTaps_[path] <= 3) return guideTook();
       }
     }
@@ -307,7 +316,8 @@ class Bot {
         if (hasRedDot(o)) score = std::max(score, 7);
         const bool advert =
             (play && showsSprite(o, play)) || isAdvertChoice(o) || adButtons_.count(window + "/" + o.name());
-        if (advert) score = adverts_ < kAdvertsADay ? std::max(score, 4) : 0;
+        const int allowed = window == "AdvertiseClickPanel" ? kAdvertsADay : kAdvertsADay - kAdvertsKept;
+        if (advert) score = adverts_ < allowed ? std::max(score, 4) : 0;
         score -= 3 * tapped_[&o];
         if (score > bestScore)
           if (auto p = reachable(o)) {
@@ -356,6 +366,7 @@ class Bot {
   void onFloor() {
     closeTaps_ = 0;
     World& world = driver_->world();
+    if (lookForGuests()) return;
     // Coins, litter and the bubbles over guests and fittings.
     for (const char* root : {"Coins", "Yard/Garbage", "SceneUI", "YardUI", "Visitors", "Dialogs"})
       if (Object* r = world.find(root); r && r->activeInHierarchy())
@@ -398,6 +409,40 @@ class Bot {
         if (tapObject(*o, icon)) return;
       }
     if (Object* promote = Probe::find(world, "BottomMenu/AdvertiseClick")) tapObject(*promote, "promote");
+  }
+
+  // A player who sees none of the guests (a goal's hand or a new building has taken the view elsewhere) drags the
+  // floor to bring the nearest back into sight: the coins they pay and their bubbles wait there for a tap.
+  bool lookForGuests() {
+    if (played_ - lastLook_ < 5) return false;
+    lastLook_ = played_;
+    Object* guests = driver_->world().find("Guests");
+    if (!guests) return false;
+    const Vec2 s = screen();
+    const Vec2 middle{s.x / 2, s.y / 2};
+    std::optional<Vec2> nearest;
+    for (Object* g : guests->children()) {
+      if (!g->activeInHierarchy()) continue;
+      auto r = Probe::screenRect(*g);
+      if (!r) continue;
+      Vec2 p{r->x + r->w / 2, r->y + r->h / 2};
+      // Between the top bar and the bottom menu: in sight.
+      if (p.x > 0 && p.x < s.x && p.y > 0.1f * s.y && p.y < 0.85f * s.y) return false;
+      if (!nearest ||
+          std::hypot(p.x - middle.x, p.y - middle.y) < std::hypot(nearest->x - middle.x, nearest->y - middle.y))
+        nearest = p;
+    }
+    if (!nearest) return false;
+    // One stroke of at most a third of the screen from the middle, away from the guest, pulls the floor along.
+    Vec2 d{middle.x - nearest->x, middle.y - nearest->y};
+    const float len = std::hypot(d.x, d.y), most = s.x / 3;
+    if (len > most) d = {d.x * most / len, d.y * most / len};
+    ++taps_;
+    last_ = "look for the guests";
+    history_.push_back(fmt::format("{} drag {:.0f},{:.0f} to {:.0f},{:.0f}", clock(played_), middle.x, middle.y,
+                                   middle.x + d.x, middle.y + d.y));
+    driver_->run(fmt::format("drag {} {} {} {}", middle.x, middle.y, middle.x + d.x, middle.y + d.y));
+    return true;
   }
 
   // A visible thing under `root` that takes a press (a UI handler or a tappable collider), with where.
@@ -453,6 +498,14 @@ class Bot {
   void goalMoves() {
     int goal = store().GetCurrentMainTask();
     if (goal != goal_) {
+      handTaps_.clear();
+      if (goals_ && goal_ >= 0) {
+        BeanManager& s = store();
+        out_ << fmt::format("bot: {:<28} play {}  day {}, sitting {}  ({} prestige, {} silver, {} gold)\n",
+                            fmt::format("main task {}", goal), clock(played_), day_, sitting_ + 1,
+                            s.GetPlayerPrestige(), s.GetPlayerSilver(), s.GetPlayerGold())
+             << std::flush;
+      }
       goal_ = goal;
       goalDay_ = day_;
       return;
@@ -547,6 +600,7 @@ class Bot {
   };
 
   int days_;
+  bool goals_;  // a line each time the main task moves on
   DriveOptions options_;
   std::ostream& out_;
   std::ostream& err_;
@@ -554,7 +608,7 @@ class Bot {
   std::vector<Milestone> milestones_;
   int day_ = 1, sitting_ = 0;
   float played_ = 0, lastGain_ = 0, usefulUntil_ = 0, longestWait_ = 0, guideSince_ = 0, lastGoal_ = -100,
-        lastLock_ = 0;
+        lastLock_ = 0, lastLook_ = 0, handsSince_ = 0;
   int64_t digest_ = 0;
   bool usefulTap_ = false, sawGarbage_ = false;
   int guideTaps_ = 0, adverts_ = 0, advertsAll_ = 0, closeTaps_ = 0;
@@ -573,9 +627,9 @@ class Bot {
 
 }  // namespace
 
-int runBot(int days, const DriveOptions& options, std::ostream& out, std::ostream& err) {
+int runBot(int days, bool goals, const DriveOptions& options, std::ostream& out, std::ostream& err) {
   try {
-    Bot bot(days, options, out, err);
+    Bot bot(days, goals, options, out, err);
     return bot.run();
   } catch (const std::exception& e) {
     err << "salon-drive: the bot did not start: " << e.what() << "\n";

@@ -29,11 +29,11 @@ const char* kUsage =
     "       salon-drive [--seed N] --monkey ACTIONS   (random taps, drags, waits, pauses, restarts and clock\n"
     "                   jumps on a new, a mid-game and a fully built salon; fails on a logged error, a\n"
     "                   negative balance or stock, or a screen no tap leads back to the floor from)\n"
-    "       salon-drive [--seed N] --bot DAYS   (a new game played by taps as a player who plays three\n"
+    "       salon-drive [--seed N] [--goals] --bot DAYS   (a new game played by taps as a player who plays three\n"
     "                   quarters of an hour a day, pays nothing and watches at most ten adverts a day,\n"
     "                   quitting between sittings; prints when each step of the pacing was reached; fails\n"
     "                   on a logged error, a window or tutorial no tap leads on from, a guest stuck for good\n"
-    "                   or a goal no play brings nearer)\n"
+    "                   or a goal no play brings nearer; --goals: also a line each time the main task moves on)\n"
     "       salon-drive --check-assets [ASSETS]   (lists every row of the tables, and every sound, drawing\n"
     "                   and key that they and the layouts name, that breaks a content rule)\n"
     "Runs the game without a display on a simulated clock, following SCRIPT (- reads standard input).\n"
@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   bool bench = false, benchQuick = false;
   uint64_t monkey = 0;
   int botDays = 0;
+  bool botGoals = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
       } else if (a == "--bot") {
         botDays = std::stoi(value());
         if (botDays <= 0) throw std::invalid_argument("--bot wants a number of days");
+      } else if (a == "--goals") {
+        botGoals = true;
       } else if (a == "--scene") {
         options.scene = value();
       } else if (a == "--developer") {
@@ -133,7 +136,7 @@ int main(int argc, char** argv) {
   if (botDays) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    return runBot(botDays, options, std::cout, std::cerr);
+    return runBot(botDays, botGoals, options, std::cout, std::cerr);
   }
   if (script.empty()) {
     std::fputs(kUsage, stderr);

@@ -370,6 +370,10 @@ void HaircutServer::ShowFingerTip(ChoosehairBubble& bubble) {
   if (!f) throw NotFoundError(fingerTip->path() + " has no finger to point with");
   fingerTip->setActive(true);
   f->Init(&bubble.object(), {0, 0}, FingerStyle::Normal);
+  // The finger lies over the bubble it points at: a press on it is a tap on the bubble.
+  f->PointerDownAction = [target = Engine::Handle<ChoosehairBubble>(&bubble)] {
+    if (target && !target->isConfirmed) target->OnPointerClick();
+  };
   IsFingerTipShowing = true;
   currentFingerTarget = &bubble;
 }
