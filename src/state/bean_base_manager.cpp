@@ -357,9 +357,9 @@ void BeanBaseManager::LoadAppointmentBean() {
   bool dropped = false;
   for (auto& [g, list] : appointmentTaskBeans) {
     const auto before = list.size();
-    std::erase_if(list, [&](const AppointmentTaskBean& a) {
+    std::erase_if(list, [&, &group = g](const AppointmentTaskBean& a) {
       const AppointmentTask* row = data().GetAppointmentTask(a.ID);
-      return !row || id(row->Group) != g;
+      return !row || id(row->Group) != group;
     });
     dropped |= list.size() != before;
   }

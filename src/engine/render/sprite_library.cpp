@@ -111,7 +111,13 @@ class Preparer {
     {
       std::lock_guard lock(mutex_);
       queue_.push_back(std::move(job));
-      if (threads_.size() < workerCount() && threads_.size() < queue_.size()) threads_.emplace_back([this] { work(); });
+      if (threads_.size() < workerCount() && threads_.size() < queue_.size()) {
+        // SDL fills its table of the processor's features on the first question, without a lock. A worker's first
+        // conversion asks it too; racing the main thread's audio set-up, that set-up once read "no SSE2" and chose
+        // no sample converters at all, and the music failed to decode. Asked here first, the table is whole.
+        if (threads_.empty()) SDL_HasSSE2();
+        threads_.emplace_back([this] { work(); });
+      }
     }
     wake_.notify_one();
   }
