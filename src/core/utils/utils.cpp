@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "core/sound/sound_manager.hpp"
+#include "core/tables/data_manager.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/core/layout.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_library.hpp"
@@ -86,6 +88,15 @@ const LayoutDocument* GetRes<LayoutDocument>(World& world, const std::string& _p
   std::error_code ec;
   if (!std::filesystem::is_regular_file(layouts->directory() / (_path + ".xml"), ec)) return nullptr;
   return layouts->document(_path).get();
+}
+
+const Sprite* GetResSprite(World& world, const std::string& key) {
+  if (!DataManager::Instance) return nullptr;
+  try {
+    return GetRes<Sprite>(world, DataManager::Instance->GetResPath(key));
+  } catch (const NotFoundError&) {
+    return nullptr;
+  }
 }
 
 Sequence ButtonClick(Object& _tran, std::function<void()> _action) {

@@ -66,6 +66,10 @@ const Engine::Sprite* GetRes<Engine::Sprite>(Engine::World& world, const std::st
 template <>
 const Engine::LayoutDocument* GetRes<Engine::LayoutDocument>(Engine::World& world, const std::string& _path);
 
+// The sprite the resource table names under `key` (the currency icons "Silver", "Gold", "Prestige", "Gems" and
+// the like); nullptr without the tables, or when the key or the sprite is missing.
+const Engine::Sprite* GetResSprite(Engine::World& world, const std::string& key);
+
 // A button's press: the click sound, a squeeze to 0.9 and back in 0.1 s, then `_action`.
 Engine::Sequence ButtonClick(Engine::Object& _tran, std::function<void()> _action = {});
 

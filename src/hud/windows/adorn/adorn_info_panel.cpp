@@ -44,15 +44,6 @@ constexpr const char* kSecondRate = "SecondRate";
 const Color kRequirementColour = Color::rgb(0x7C5246);
 const Color kUnmetColour = Color::rgb(0xE0554A);
 
-const Sprite* resourceSprite(World& world, const std::string& key) {
-  if (!DataManager::Instance) return nullptr;
-  try {
-    return Utils::GetRes<Sprite>(world, DataManager::Instance->GetResPath(key));
-  } catch (const NotFoundError&) {
-    return nullptr;
-  }
-}
-
 std::string shownWindowName() {
   Windows* shown = UIManagers::Instance ? UIManagers::Instance->GetShowedWindow() : nullptr;
   return shown ? shown->object().name() : std::string();
@@ -169,7 +160,7 @@ void AdornInfoPanel::UpdateUI() {
 void AdornInfoPanel::fillAdditions() {
   if (!LanguageTexts::Instance) return;
   const auto lines = AdornAdditionLines(*NextAdorn, DataManager::Require(), *LanguageTexts::Instance);
-  const Sprite* prestige = resourceSprite(world(), "Prestige");
+  const Sprite* prestige = Utils::GetResSprite(world(), "Prestige");
   for (size_t i = 0; i < Addtion.size(); ++i) {
     Engine::Object& row = *Addtion[i];
     row.setActive(true);
@@ -191,17 +182,18 @@ void AdornInfoPanel::fillRequirements() {
   const AdornNeeds needs = CheckAdorn(*CurrAdorn, count, AdornWallet::Of(s), hairLevel, hadLetter);
 
   if (needs.silverMet)
-    ConfirmInfo->SetInfo(Utils::BigNumberToString(CurrAdorn->NormalUnlockCost), resourceSprite(world(), "Silver"),
+    ConfirmInfo->SetInfo(Utils::BigNumberToString(CurrAdorn->NormalUnlockCost), Utils::GetResSprite(world(), "Silver"),
                          false);
   if (needs.goldMet)
-    ConfirmInfo->SetInfo(Utils::BigNumberToString(CurrAdorn->UnlockCost), resourceSprite(world(), "Gold"), false);
+    ConfirmInfo->SetInfo(Utils::BigNumberToString(CurrAdorn->UnlockCost), Utils::GetResSprite(world(), "Gold"), false);
   if (!needs.silverMet && !needs.goldMet) {
     // Nothing affordable: the price still says what the level costs.
     if (CurrAdorn->UnlockCost > 0)
-      ConfirmInfo->SetInfo(Utils::BigNumberToString(CurrAdorn->UnlockCost), resourceSprite(world(), "Gold"), false);
-    else
-      ConfirmInfo->SetInfo(Utils::BigNumberToString(CurrAdorn->NormalUnlockCost), resourceSprite(world(), "Silver"),
+      ConfirmInfo->SetInfo(Utils::BigNumberToString(CurrAdorn->UnlockCost), Utils::GetResSprite(world(), "Gold"),
                            false);
+    else
+      ConfirmInfo->SetInfo(Utils::BigNumberToString(CurrAdorn->NormalUnlockCost),
+                           Utils::GetResSprite(world(), "Silver"), false);
   }
 
   const bool buyable = needs.RequirementsMet() && (needs.silverMet || needs.goldMet);
@@ -214,7 +206,7 @@ void AdornInfoPanel::fillRequirements() {
   if (LanguageTexts::Instance) {
     AdornRequirement req = AdornRequirementLine(*CurrAdorn, needs, hairName(CurrAdorn->HairClaim),
                                                 letterName(CurrAdorn->LetterClaim), *LanguageTexts::Instance);
-    UnlockTxt->SetInfo(req.text, req.prestigeIcon ? resourceSprite(world(), "Prestige") : nullptr, false);
+    UnlockTxt->SetInfo(req.text, req.prestigeIcon ? Utils::GetResSprite(world(), "Prestige") : nullptr, false);
     UnlockTxt->SetColor(req.red ? kUnmetColour : kRequirementColour);
   }
 

@@ -25,15 +25,6 @@ namespace {
 
 constexpr int kEnglish = 10;
 
-const Sprite* resourceSprite(World& world, const std::string& key) {
-  if (!DataManager::Instance) return nullptr;
-  try {
-    return Utils::GetRes<Sprite>(world, DataManager::Instance->GetResPath(key));
-  } catch (const NotFoundError&) {
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 void AdornItem::find() {
@@ -89,9 +80,9 @@ void AdornItem::SetData(const Lumen::Adorn& row) {
   AdornIcon->setSprite(AdornSprite(world(), Lumen::AdornIcon(*Adorn, level, language == kEnglish)));
   AdornIcon->object().setActive(AdornIcon->sprite() != nullptr);
   if (Adorn->UnlockCost > 0)
-    CostInfo->SetInfo(Utils::BigNumberToString(Adorn->UnlockCost), resourceSprite(world(), "Gold"), false);
+    CostInfo->SetInfo(Utils::BigNumberToString(Adorn->UnlockCost), Utils::GetResSprite(world(), "Gold"), false);
   else
-    CostInfo->SetInfo(Utils::BigNumberToString(Adorn->NormalUnlockCost), resourceSprite(world(), "Silver"), false);
+    CostInfo->SetInfo(Utils::BigNumberToString(Adorn->NormalUnlockCost), Utils::GetResSprite(world(), "Silver"), false);
 }
 
 void AdornItem::OnTap() {

@@ -7,7 +7,6 @@
 #include "core/widgets/multilingual.hpp"
 #include "core/widgets/tips.hpp"
 #include "core/windows/ui_managers.hpp"
-#include "engine/core/errors.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
@@ -31,15 +30,6 @@ std::pair<int, int> goalParts(const std::string& goal) {
   const int first = std::atoi(goal.substr(0, comma).c_str());
   const int second = comma == std::string::npos ? 0 : std::atoi(goal.substr(comma + 1).c_str());
   return {first, second};
-}
-
-const Sprite* currencySprite(World& world, const char* key) {
-  if (!DataManager::Instance) return nullptr;
-  try {
-    return Utils::GetRes<Sprite>(world, DataManager::Instance->GetResPath(key));
-  } catch (const NotFoundError&) {
-    return nullptr;
-  }
 }
 
 void openFrom(const std::string& calling, const std::string& called, std::any context) {
@@ -107,7 +97,7 @@ void MainTaskPanel::UpdateUI() {
   getTxt->SetKey(getKey_);
   const char* currency = mainTask->RewardType == 1 ? "Gold" : mainTask->RewardType == 0 ? "Silver" : nullptr;
   if (!currency) return;
-  if (const Sprite* sprite = currencySprite(world(), currency)) rewardIcon->setSprite(sprite);
+  if (const Sprite* sprite = Utils::GetResSprite(world(), currency)) rewardIcon->setSprite(sprite);
   rewardNum->setText(Utils::BigNumberToString(mainTask->Reward));
 }
 

@@ -32,12 +32,7 @@ constexpr int kFlyingIcons = 10;
 
 const Sprite* currencySprite(World& world, int type) {
   static constexpr const char* kNames[] = {"Silver", "Gold", "Prestige", "Gems"};
-  if (type < 0 || type > 3 || !DataManager::Instance) return nullptr;
-  try {
-    return Utils::GetRes<Sprite>(world, DataManager::Instance->GetResPath(kNames[type]));
-  } catch (const NotFoundError&) {
-    return nullptr;
-  }
+  return type < 0 || type > 3 ? nullptr : Utils::GetResSprite(world, kNames[type]);
 }
 
 std::pair<int, int> itemParts(const std::string& award) {

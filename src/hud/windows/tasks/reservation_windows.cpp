@@ -35,9 +35,9 @@ constexpr int kAwardIcons = 10;
 LocalTime now() { return RedDotSystem::Instance ? RedDotSystem::Instance->Now() : BeanManager::Require().Now(); }
 
 void showAwards(World& world, const AppointmentTask& task, ImageText& prestige, ImageText& currency) {
-  prestige.SetInfo(Utils::BigNumberToString(task.AwardPrestige), TaskWindows::CurrencySprite(world, "Prestige"), false);
+  prestige.SetInfo(Utils::BigNumberToString(task.AwardPrestige), Utils::GetResSprite(world, "Prestige"), false);
   currency.SetInfo(Utils::BigNumberToString(task.AwardCurrency),
-                   TaskWindows::CurrencySprite(world, task.CurrencyType != 0 ? "Gold" : "Silver"), false);
+                   Utils::GetResSprite(world, task.CurrencyType != 0 ? "Gold" : "Silver"), false);
 }
 
 }  // namespace

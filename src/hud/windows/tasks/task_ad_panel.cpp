@@ -89,7 +89,7 @@ void TaskADPanel::UpdateUI() {
     throw NullReferenceError("not find Object form call this window");
   }
   const char* key = rewardType == 1 ? "Gold" : rewardType == 2 ? "Prestige" : "Silver";
-  if (const Sprite* s = TaskWindows::CurrencySprite(world(), key)) Icon->setSprite(s);
+  if (const Sprite* s = Utils::GetResSprite(world(), key)) Icon->setSprite(s);
   static const char* kPictures[] = {"ui/tasks/reward_silver", "ui/tasks/reward_gold", "ui/tasks/reward_prestige"};
   RewardImage->setSprite(Utils::GetRes<Sprite>(world(), kPictures[rewardType == 1 ? 1 : rewardType == 2 ? 2 : 0]));
   Num->setText(Utils::BigNumberToString(reward));

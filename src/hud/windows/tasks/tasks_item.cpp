@@ -71,10 +71,9 @@ void TasksItem::SetData(const DailyTasks& row) {
   achieve = nullptr;
   BeanManager& store = BeanManager::Require();
   static const char* kIcons[] = {"Silver", "Gold", "Prestige"};
-  const Sprite* icon = row.RewardType >= 0 && row.RewardType <= 2
-                           ? TaskWindows::CurrencySprite(world(), kIcons[row.RewardType])
-                       : Reward->Image.get() ? Reward->Image->sprite()
-                                             : nullptr;
+  const Sprite* icon = row.RewardType >= 0 && row.RewardType <= 2 ? Utils::GetResSprite(world(), kIcons[row.RewardType])
+                       : Reward->Image.get()                      ? Reward->Image->sprite()
+                                                                  : nullptr;
   Reward->SetInfo(Utils::BigNumberToString(row.Reward), icon, false);
   Description->SetKey(row.Description);
   const DailyTaskBean* bean = store.GetToadyDailyTaskBeans().find(std::to_string(row.ID));
@@ -96,8 +95,8 @@ void TasksItem::SetData(const Achieve& row) {
   AchieveManager* manager = AchieveManager::Instance;
   if (!manager) throw NullReferenceError("AchieveManager is NUll");
   const std::string group = std::to_string(row.Group);
-  const Sprite* icon = row.RewardType == 1   ? TaskWindows::CurrencySprite(world(), "Gold")
-                       : row.RewardType == 0 ? TaskWindows::CurrencySprite(world(), "Silver")
+  const Sprite* icon = row.RewardType == 1   ? Utils::GetResSprite(world(), "Gold")
+                       : row.RewardType == 0 ? Utils::GetResSprite(world(), "Silver")
                        : Reward->Image.get() ? Reward->Image->sprite()
                                              : nullptr;
   Reward->SetInfo(Utils::BigNumberToString(row.Reward), icon, false);

@@ -7,7 +7,6 @@
 #include "core/scenes/canvas_m.hpp"
 #include "core/tables/data_manager.hpp"
 #include "core/utils/utils.hpp"
-#include "engine/core/errors.hpp"
 #include "engine/core/object.hpp"
 
 namespace Lumen::TaskWindows {
@@ -28,15 +27,6 @@ void ReportGain(const std::string& place, int type, int64_t amount) {
     k->Event_coin_get(place, n);
   else if (type == 0)
     k->Event_bill_get(place, n);
-}
-
-const Engine::Sprite* CurrencySprite(Engine::World& world, const std::string& key) {
-  if (!DataManager::Instance) return nullptr;
-  try {
-    return Utils::GetRes<Engine::Sprite>(world, DataManager::Instance->GetResPath(key));
-  } catch (const Engine::NotFoundError&) {
-    return nullptr;
-  }
 }
 
 }  // namespace Lumen::TaskWindows

@@ -14,6 +14,4 @@ namespace Lumen::TaskWindows {
 void FlyReward(const Engine::Object& from, int type, int64_t amount, int count);
 // The gain analytics of a reward paid at `place` ("achievement", "daily_task", "scheduled_task").
 void ReportGain(const std::string& place, int type, int64_t amount);
-// "Silver", "Gold" or "Prestige" by the resource table; null when it is missing.
-const Engine::Sprite* CurrencySprite(Engine::World& world, const std::string& key);
 }  // namespace Lumen::TaskWindows
