@@ -406,9 +406,7 @@ def write_ornament():
 
 def write_ui():
     U = 'ui/tip_box/'
-    # The counter stands at the starting view's left edge under the HUD's left column, so the bubble floats up and
-    # to the right of it, its tail pointing down-left at the counter.
-    svg(U + 'bubble', (-80, -90, 160, 180), P('M-70 -60 Q-70 -80 -50 -80 L50 -80 Q70 -80 70 -60 L70 30 Q70 50 50 50 L-14 50 L-66 84 L-44 50 Q-70 50 -70 30 Z', WHITE, 6)
+    svg(U + 'bubble', (-80, -90, 160, 180), P('M-70 -60 Q-70 -80 -50 -80 L50 -80 Q70 -80 70 -60 L70 30 Q70 50 50 50 L18 50 L0 80 L-18 50 L-50 50 Q-70 50 -70 30 Z', WHITE, 6)
         + E(0, -38, 30, 8, GOLD, 4) + P('M-30 -38 L-30 -8 Q-30 6 0 6 Q30 6 30 -8 L30 -38 Z', GOLD, 4) + L('M-20 -30 L-20 -6', WHITE, 5, .6)
         + C(-10, -48, 9, '#E5E9EF', 4) + C(8, -52, 9, '#E5E9EF', 4))
     svg(U + 'jar', (-110, -120, 220, 240), E(0, 100, 90, 14, INK, 0).replace('fill="#5A3A3C"', 'fill="#5A3A3C" fill-opacity="0.2"')

@@ -5,7 +5,7 @@
 // tip window. `GetTipEaringRate` is also the money unit of many rewards.
 //
 //   <Object name="TipBubble"><XiaoFeiPanelController xiaofeiTaiTran="../Floor/SalonFittings/TipCounter800"
-//     contents="Bubble" incomeText="Bubble/Amount" offset="1.3,1.9"/></Object>
+//     contents="Bubble" incomeText="Bubble/Amount" offset="0,1.9"/></Object>
 #include <cstdint>
 #include <vector>
 
